@@ -1,13 +1,164 @@
-// The 'fight' command (not built yet: reports so and fails).
-#include "app/Commands.h"
-
+// The 'fight' command: one battle on the current save, without a window. It loads the tables and
+// the save, sets the fight up as the game does, runs it in 60 fps frames with the given seed,
+// and prints every turn and the outcome.
+#include <charconv>
 #include <cstdio>
+#include <random>
+#include <string>
+
+#include <simdjson.h>
+
+#include "app/Commands.h"
+#include "battle/FightPop.h"
+#include "battle/FightSetup.h"
+#include "config/ConfigManager.h"
+#include "host/Files.h"
+#include "host/Log.h"
+#include "host/Random.h"
+#include "state/PlayerData.h"
+#include "state/SaveReader.h"
 
 namespace mg::app {
+namespace {
 
-int RunFight(const CommonOptions&, std::vector<std::string>) {
-    std::fputs("mousegang: this command is not available in this build yet\n", stderr);
-    return 1;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kMaxTurns = 1000;  // a team without attack never ends by itself
+
+// Prints the fight as it goes: one line per hit, the end and the close.
+class TurnPrinter final : public FightObserver {
+public:
+    explicit TurnPrinter(const FightPop& pop) : pop_(pop) {}
+
+    void OnAttack(int32_t camp) override {
+        if (camp == 1) ++turn;
+    }
+    void OnDamage(int32_t camp, int32_t damage) override {
+        const FightState& s = pop_.Sim().State();
+        if (camp == 2) {
+            std::printf("turn %d  t=%.2fs  player hits %d  -> enemy hp %d atk %d\n", turn, pop_.Sim().Elapsed(), damage,
+                        s.e_hp, s.e_attack);
+        } else {
+            std::printf("turn %d  t=%.2fs  enemy hits %d   -> player hp %d atk %d\n", turn, pop_.Sim().Elapsed(),
+                        damage, s.m_hp, s.m_attack);
+        }
+    }
+    void OnShowFinish(bool win, bool fled) override {
+        std::printf("fight over at t=%.2fs: %s\n", pop_.Sim().Elapsed(),
+                    fled ? "the team fled" : (win ? "victory" : "defeat"));
+    }
+
+    int turn = 0;
+
+private:
+    const FightPop& pop_;
+};
+
+// Keeps the result for printing; the game hands it to the finish operations.
+class ResultKeeper final : public FightReport {
+public:
+    void FightFinish(bool w, int32_t, const std::vector<FightBase>& r) override { Keep(w, r); }
+    void FightFinishOffer(bool w, int32_t, const std::vector<FightBase>& r) override { Keep(w, r); }
+    bool done = false;
+    bool win = false;
+    std::vector<FightBase> result;
+
+private:
+    void Keep(bool w, const std::vector<FightBase>& r) {
+        done = true;
+        win = w;
+        result = r;
+    }
+};
+
+bool ParseInt(const std::string& text, int32_t& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+}
+
+}  // namespace
+
+int RunFight(const CommonOptions& options, std::vector<std::string> args) {
+    std::string error;
+    const auto level = TakeOption(args, "--level", error);
+    const auto offer = TakeOption(args, "--offer", error);
+    if (!error.empty() || level.has_value() == offer.has_value() || !args.empty()) {
+        std::fprintf(stderr, "mousegang fight: %s\n",
+                     !error.empty() ? error.c_str()
+                                    : (!args.empty() ? ("unknown argument '" + args[0] + "'").c_str()
+                                                     : "give exactly one of --level ID or --offer INDEX"));
+        return 2;
+    }
+    int32_t index = 0;
+    const std::string& indexText = level ? *level : *offer;
+    if (!ParseInt(indexText, index)) {
+        std::fprintf(stderr, "mousegang fight: '%s' is not a whole number\n", indexText.c_str());
+        return 2;
+    }
+    const FightType fightType = level ? FightType::Main : FightType::Offer;
+
+    cfg::ConfigManager configs{host::Assets(options.assetsDir)};
+    try {
+        configs.InitTables();
+    } catch (const cfg::ConfigError& e) {
+        std::fprintf(stderr, "mousegang fight: the tables do not load: %s (at %s: %s)\n", e.Message().c_str(),
+                     e.Where().c_str(), e.Detail().c_str());
+        return 1;
+    }
+
+    const std::filesystem::path savePath = host::DataFolder(options.dataDir) / "PlayerData.json";
+    const auto saveText = host::ReadTextFile(savePath);
+    if (!saveText) {
+        std::fprintf(stderr, "mousegang fight: no save at %s\n", savePath.c_str());
+        return 1;
+    }
+    PlayerData player;
+    try {
+        simdjson::dom::parser parser;
+        const simdjson::dom::element root = parser.parse(*saveText).value();
+        SaveReader().ReadRecord(root, player);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mousegang fight: the save %s does not read: %s\n", savePath.c_str(), e.what());
+        return 1;
+    }
+
+    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    host::SeededRandom random(seed);
+    host::Log log(host::Log::Options{false, false, host::DataFolder(options.dataDir) / "fight.log"});
+    FightInput input;
+    try {
+        input = FightSetup::Build(player, configs.Configs().TbSoldierConfig(), configs.Configs().TbLevelConfig(),
+                                  index, fightType);
+    } catch (const cfg::ConfigError& e) {
+        std::fprintf(stderr, "mousegang fight: %s (at %s: %s)\n", e.Message().c_str(), e.Where().c_str(),
+                     e.Detail().c_str());
+        return 1;
+    } catch (const std::out_of_range& e) {
+        std::fprintf(stderr, "mousegang fight: %s\n", e.what());
+        return 1;
+    }
+
+    std::printf("%s %d, seed %llu\n", level ? "level" : "bounty", index, static_cast<unsigned long long>(seed));
+    std::printf("team:  hp %d  atk %d\n", input.m_hp, input.m_attack);
+    for (const FightGroup& g : input.playerGroups) std::printf("  %d x%d\n", g.id, g.num);
+    std::printf("enemy: hp %d  atk %d\n", input.e_hp, input.e_attack);
+    for (const FightGroup& g : input.enemyGroups) std::printf("  %d x%d\n", g.id, g.num);
+
+    FightPop pop(random, log);
+    TurnPrinter printer(pop);
+    ResultKeeper keeper;
+    pop.SetListener(&printer);
+    pop.SetReport(&keeper);
+    pop.ApplyInfo(input);
+    while (!keeper.done && printer.turn <= kMaxTurns) pop.Update(kFrame);
+    if (!keeper.done) {
+        std::printf("no end after %d turns (the fight only ends by defeat or flight)\n", kMaxTurns);
+        return 0;
+    }
+    std::printf("outcome: %s\nsurvivors:\n", keeper.win ? "win" : "loss");
+    for (const FightBase& g : keeper.result) std::printf("  %d x%d\n", g.id, g.num);
+    std::printf("result not applied: this build cannot hand it to %s yet; the save is unchanged\n",
+                fightType == FightType::Main ? "FightFinish" : "FightFinishOffer");
+    return 0;
 }
 
 }  // namespace mg::app

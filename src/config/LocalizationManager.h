@@ -1,0 +1,53 @@
+// Fixed interface texts by numeric text id, read from the localization table. Screens fill
+// their labels through FillText with the decimal id their template carries; rules and tips
+// call GetLocalizedValue. There is no language switch at run time.
+#pragma once
+
+#include "config/ConfigManager.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace cfg {
+
+// The languages the text tables are written for. The manager keeps one; no lookup reads it.
+enum class LocalizationType { CN = 0, TC = 1, JP = 2, EN = 3 };
+
+// One text in the four languages, as the translators' sheets describe it.
+struct LocalizationConfig {
+    int32_t ID = 0;
+    std::string CN;
+    std::string TC;
+    std::string JP;
+    std::string EN;
+};
+
+class LocalizationManager {
+public:
+    // The game's manager, reading the tables of ConfigManager::Instance().
+    static LocalizationManager& Instance();
+
+    explicit LocalizationManager(const ConfigManager& configs) : configs_(&configs) {}
+
+    // The Text of the localization row `key`; an id without a row is a lookup error of the
+    // table (a ConfigError of Kind::Lookup), never a placeholder.
+    const std::string& GetLocalizedValue(int32_t key) const;
+
+    // The text for a template's key, a decimal text id ("69"). A key that is not a decimal
+    // integer is a fault of the template (std::invalid_argument naming the key).
+    const std::string& LocalizedTextOf(std::string_view key) const;
+    // Sets `text` to LocalizedTextOf(key): what a label with a text id does when created.
+    void FillText(std::string& text, std::string_view key) const { text = LocalizedTextOf(key); }
+
+    // Parses a template's text id: optional surrounding spaces, an optional sign, digits.
+    static int32_t ParseTextId(std::string_view key);
+
+    LocalizationType localizationType = LocalizationType::CN;
+    std::string missingTextString = "null";
+
+private:
+    const ConfigManager* configs_;
+};
+
+}  // namespace cfg

@@ -1,0 +1,65 @@
+// Checks of what the game rules rely on but the table loader does not test: list lengths that
+// must cover every reachable level or star, ids that must name a row, and the fixed text ids
+// the code shows. Each check appends located problems; none throws or changes a table.
+#pragma once
+
+#include "config/Tables.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cfg {
+
+// The fixed text ids of the localization table that the game's code shows.
+namespace TextId {
+// Tip when the player holds too little of a cost item; {0} is the item's name.
+inline constexpr int32_t NotEnoughItem = 69;
+// Confirm text offering a video draw when a draw's cost item is short; {0} is the item's name.
+inline constexpr int32_t DrawCostVideoOffer = 77;
+}  // namespace TextId
+
+struct UsedTextId {
+    int32_t id;
+    const char* use;
+};
+// Every text id the code uses, with what it is for.
+const std::vector<UsedTextId>& UsedTextIds();
+
+struct ValidationIssue {
+    std::string where;   // document, row and column: "level_tbchapterconfig[2].LevelList"
+    std::string detail;  // what is wrong there
+    std::string Text() const { return where + ": " + detail; }
+};
+using ValidationIssues = std::vector<ValidationIssue>;
+
+// A campaign chapter shows five levels: every chapter must list at least that many.
+inline constexpr size_t kMinLevelsPerChapter = 5;
+// The starter mouse of a new game has this star grade.
+inline constexpr int32_t kStarterMouseStar = 3;
+
+// Every chapter lists at least kMinLevelsPerChapter levels.
+void CheckChapterLevels(const Tables& tables, ValidationIssues& out);
+// Industries: Income has MaxLevel + 1 entries and CostItem MaxLevel; soldier trainings:
+// values and costs for every level up to MaxLevel.
+void CheckLevelLists(const Tables& tables, ValidationIssues& out);
+// The mouse constant lists indexed by star cover every star a training pool can yield (and
+// the starter mouse's); each roll range has its lower bound at most its upper bound.
+void CheckMouseStars(const Tables& tables, ValidationIssues& out);
+// LevelUpCostItems covers every mouse level below MaxLevel.
+void CheckMouseLevelCosts(const Tables& tables, ValidationIssues& out);
+// Souvenirs: every upgrade step names its cost and every perk has a value for each level the
+// souvenir can reach.
+void CheckSouvenirLevels(const Tables& tables, ValidationIssues& out);
+// Daily tasks have a reward for every stage.
+void CheckTaskStages(const Tables& tables, ValidationIssues& out);
+// Every id given in a reference column (items, levels, chapters, soldiers, souvenirs,
+// industries, trainings, competitions, guide steps, badges) names a row.
+void CheckReferences(const Tables& tables, ValidationIssues& out);
+// Every text id in UsedTextIds has a row in the localization table.
+void CheckTextIds(const Tables& tables, ValidationIssues& out);
+
+// All of the above, in that order.
+ValidationIssues Validate(const Tables& tables);
+
+}  // namespace cfg

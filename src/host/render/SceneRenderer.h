@@ -1,0 +1,53 @@
+// Draws a scene with an SDL renderer (a window's, or the software renderer of a surface for
+// headless screenshots): the design screen fitted into the output, nodes in tree order,
+// images as sprites or plain colours, texts through the text cache, transparency groups
+// multiplied down the tree, and scroll lists clipping their content.
+#pragma once
+
+#include "host/render/TextCache.h"
+#include "host/render/TextureCache.h"
+#include "host/render/ViewTransform.h"
+#include "host/ui/Geometry.h"
+
+typedef struct SDL_Renderer SDL_Renderer;
+
+namespace host {
+
+class Assets;
+class FontLibrary;
+class Image;
+class Node;
+class Scene;
+class Text;
+
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontLibrary& fonts);
+
+    // Clears the output to `background` and draws `scene` fitted into it (no present).
+    void Draw(Scene& scene, Color background = Color{0.0f, 0.0f, 0.0f, 1.0f});
+
+    const ViewTransform& View() const { return view_; }
+    TextCache& Texts() { return texts_; }
+    TextureCache& Textures() { return textures_; }
+    // Nodes drawn in the last frame (images and texts).
+    size_t DrawnLastFrame() const { return drawn_; }
+
+private:
+    struct Clip {
+        bool active = false;
+        Rect pixels;  // top-left origin
+    };
+    void DrawNode(Node& node, const Transform2D& parentWorld, const Rect& parentRect, float alpha, Clip clip);
+    void DrawImage(const Image& image, const Node& node, const Rect& pixels, float alpha);
+    void DrawText(const Text& text, const Rect& pixels, float nodeScale, float alpha);
+    void ApplyClip(const Clip& clip);
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    TextCache texts_;
+    ViewTransform view_;
+    size_t drawn_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,224 @@
+// The owner of the one player record and of every change to it, with the change events that
+// tell the screens. Its operations are split by family into MainManager*.cpp files: session
+// start and save, items, attributes, soldiers, and the families added later.
+#pragma once
+
+#include "host/Event.h"
+#include "rules/Presentation.h"
+#include "rules/SessionSteps.h"
+#include "rules/TableRecordFactory.h"
+#include "state/PlayerData.h"
+#include "state/SaveFile.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cfg {
+class Tables;
+}
+namespace host {
+class Clock;
+class Log;
+class Random;
+}  // namespace host
+
+namespace mg {
+
+class MainManager {
+public:
+    // Everything the rules reach outside the player: handed in, so a test builds a manager on
+    // its own tables, clock, random source, log, data folder and presentation.
+    struct Context {
+        const cfg::Tables& tables;
+        host::Clock& clock;
+        host::Random& random;
+        host::Log& log;
+        std::filesystem::path dataFolder;  // the save file lives here
+        Presentation& presentation;
+    };
+
+    explicit MainManager(const Context& context);
+    MainManager(const MainManager&) = delete;
+    MainManager& operator=(const MainManager&) = delete;
+
+    // The game's manager. The composition root creates it and registers it with SetInstance;
+    // asking before that is a wiring fault.
+    static MainManager& Instance();
+    static bool HasInstance() { return instance_ != nullptr; }
+    static void SetInstance(MainManager* manager) { instance_ = manager; }
+
+    // Change events, in creation order.
+    host::Event TeamPropertyEvent;
+    host::Event ItemEvent;
+    host::Event PropertysEvent;
+    host::Event SoldierRecruitEvent;
+    host::Event SoldierTrainEvent;
+    host::Event IndustryEvent;
+    host::Event GoodsEvent;
+    host::Event LevelEvent;
+    host::Event OfferEvent;
+    host::Event CollectionEvent;
+    host::Event MouseMatchEvent;
+    host::Event TaskEvent;
+    host::Event MouseTrainEvent;
+    host::Event MouseEvent;
+    host::Event MouseDisplayEvent;
+
+    // The player of this run. Until Online (or InitPlayer / Read) it is a bare seeded player.
+    PlayerData& Player() { return player_; }
+    const PlayerData& Player() const { return player_; }
+    // Data folder + "/PlayerData.json", fixed at construction.
+    const std::string& path() const { return path_; }
+
+    const cfg::Tables& Tables() const { return tables_; }
+    host::Clock& Clock() const { return clock_; }
+    host::Random& Random() const { return random_; }
+    host::Log& Log() const { return log_; }
+    Presentation& Presenter() const { return presentation_; }
+    // Makes the records that carry table values; the player's lookups take it.
+    const TableRecordFactory& Records() const { return records_; }
+    // Where other families and the feature services hook into the session start.
+    SessionSteps& Steps() { return steps_; }
+
+    // --- Session start and save (MainManager.cpp) ---
+    // Reads the save file into the player. False (and a log line) when there is none or it holds
+    // no player. A damaged file is moved aside and the backup tried; false when neither reads.
+    // The player is told with a tip whenever the save was damaged.
+    bool Read();
+    // Writes the player to the save file, keeping the previous file as the backup. False, with
+    // an error log line, when the file cannot be written (the old file then stays as it was).
+    bool Save();
+    // Stamps the time and saves: on pause, focus loss and quit.
+    void OffLine();
+    // The session start: the saved player with its offline catch-up, or a new one; then draw
+    // pools, shop and tasks.
+    void Online();
+    // A new player, built step by step in the order of a first start.
+    void InitPlayer();
+    void InitSoldier();
+    void InitMouseTrain();
+    void InitMouseMatchList();
+    bool IsGuideDone(int32_t guideId) const;
+    void HandleGuideDone(int32_t guideId);
+
+    // --- Inventory (MainManagerItems.cpp) ---
+    std::vector<ItemBase> AddItem(int32_t id, double num);
+    // Grants `item`, opening random boxes and industry unlocks on receipt; returns what entered
+    // the inventory. Raises ItemEvent once.
+    std::vector<ItemBase> AddItem(const ItemBase& item);
+    // Spends; false (log, nothing changed) when the package holds less than asked.
+    bool RemoveItem(const ItemBase& item);
+    bool RemoveItem(int32_t id, double num);
+    // The amount held of item `id` (0 when never held), without creating an entry.
+    double ItemNum(int32_t id) const;
+
+    // --- Attributes (MainManagerProperty.cpp) ---
+    void ResetProperty();
+    void InitProperty();
+    void SetProperty(const Property& p);
+    void SetMouseProperty(const Property& p);
+    void SetCollectionProPerty();
+    void ResetMouseProperty();
+    void SetSoliderTrain();
+    void ResetSoldierNum();
+    void SetSoliderProPerty();
+    void SetTeamProperty();
+    // The value of team attribute `id`, 0 when the player has none.
+    float PropertyNum(cfg::Property id) const;
+
+    // --- Soldiers (MainManagerSoldier.cpp) ---
+    // type 1: `num` recruited into reserve; type 2: `num` moved from reserve into the team
+    // (negative: back from the team into reserve); other types do nothing.
+    void AddSoldier(int32_t id, int32_t num, int32_t type);
+    void AddSoldierRecruit(const SoldierRecruitItem& item);
+    void RemoveSoldierRecruit();
+    void AddSoldierTrianLevel(int32_t id);
+    // The recruitment screen's order: pays `count` times the kind's cost and queues `count`
+    // soldiers. False, with "添加招募队列错误", when an item of the cost is short.
+    bool RecruitSoldier(int32_t id, int32_t count);
+    // The training screen's upgrade: pays the money of the next level and raises it. False when
+    // the training is at its highest level or the money is short.
+    bool BuySoldierTrainLevel(int32_t id);
+
+    // --- Offline catch-up (MainManagerTime.cpp) ---
+    // Feeds the time since the stamp `Time` into the timers and offers the industries' offline
+    // income; then re-stamps `Time` to now, so a second call for the same absence (a resume and
+    // a focus gain together) finds nothing left. A missing stamp, or one later than now, counts
+    // as no time away.
+    void OnlineGetFun();
+    // Offers the offline industry income for `spanSeconds` away through the hang-up pop-up
+    // (nothing under five minutes; paid for at most twelve hours).
+    void HangUPReward(double spanSeconds);
+    // Whoever keeps the recruitment clock (the frame tick) takes the catch-up's seconds here.
+    void SetRecruitCatchUp(std::function<void(float seconds)> addSeconds) { recruitCatchUp_ = std::move(addSeconds); }
+    // Binds the steps this family owns into the session start: the bounties of a new game and
+    // the catch-up after a save was read.
+    void BindTimedSessionSteps();
+
+    // --- Industries and goods (MainManagerIndustry.cpp, MainManagerGoods.cpp) ---
+    // Pays one cycle of `industry`: its income raised by Business, and its extra item. Returns
+    // the amount daily task 2 counted (0 once that task is finished).
+    int32_t GetReward(IndustryBase& industry);
+    // One level up (nothing at the highest level); raises IndustryEvent.
+    void AddIndustryLevel(int32_t id);
+    // Where the daily task "earn money with industries" learns of income: returns the amount
+    // it counted. The task manager binds it; unbound, the record of daily task 2 is counted.
+    void SetIndustryIncomeTask(std::function<int32_t(int32_t amount)> count) { industryIncomeTask_ = std::move(count); }
+    // A new purchase period and a random relative price change within the goods' price band.
+    void GoodDrift(GoodsBase& goods);
+    // Drifts every goods record held; raises GoodsEvent.
+    void DriftAllGoods();
+    // `times` drifts of every goods record in a row, with one GoodsEvent at the end.
+    void DriftAllGoods(int64_t times);
+    // Buys `num` units at unit price `value` into the stock (no money moves here). False, with
+    // "超过库存", when the total capacity would be exceeded.
+    bool AddGoods(int32_t id, int32_t num, int32_t value);
+    // Takes `num` units out of the stock. False, with "商品<id>数量不足", when fewer are held.
+    bool RemoveGoods(int32_t id, int32_t num);
+
+    // --- Campaign (MainManagerLevel.cpp) ---
+    void LevelComplete(int32_t id);
+    void ChapterComplete(int32_t id);
+    // Pays the chapter's cost and unlocks it. False (nothing changed) when money or fame is short.
+    bool UnlockChapter(int32_t id);
+    // The battle's report of a campaign fight: `result` holds the soldiers left standing per kind.
+    void FightFinish(bool win, int32_t levelId, const std::vector<SoldierPair>& result);
+    // The battle's report of a bounty fight; `index` is the bounty's place in OfferList.
+    void FightFinishOffer(bool win, int32_t index, const std::vector<SoldierPair>& result);
+    // The first guide (table order) triggered by the end of level `levelId`, if any.
+    std::optional<int32_t> LevelEndGuide(int32_t levelId) const;
+    // The guide manager starts a guide here; unbound, a due guide is only logged.
+    void SetGuideTrigger(std::function<void(int32_t guideId)> trigger) { guideTrigger_ = std::move(trigger); }
+
+    // --- Bounties (MainManagerOffer.cpp) ---
+    // Rebuilds OfferList from the bounties that suit the campaign progress. False, with
+    // "超出权重区间", when none does (the list is then empty and no event is raised).
+    bool BuildOffers();
+    // One bounty of row `id`, its army scaled from the reference campaign level.
+    mg::OfferBase NewOfferBase(int32_t id) const;
+
+private:
+    static MainManager* instance_;
+
+    const cfg::Tables& tables_;
+    host::Clock& clock_;
+    host::Random& random_;
+    host::Log& log_;
+    Presentation& presentation_;
+    TableRecordFactory records_;
+    SessionSteps steps_;
+    SaveFile saveFile_;
+    std::string path_;
+    PlayerData player_;
+
+    // Hooks of the time, industry and campaign families (see their setters above).
+    std::function<void(float)> recruitCatchUp_;
+    std::function<int32_t(int32_t)> industryIncomeTask_;
+    std::function<void(int32_t)> guideTrigger_;
+};
+
+}  // namespace mg

@@ -1,0 +1,97 @@
+// Campaign progress: a won level pays its reward and may complete its chapter, chapters are
+// unlocked with money and fame, and the battle reports its outcome here, writing the
+// surviving soldiers back into the team first.
+#include "rules/MainManager.h"
+
+#include "config/Tables.h"
+#include "host/Log.h"
+
+#include <string>
+
+namespace mg {
+
+namespace {
+constexpr int32_t kMoney = 10001;
+constexpr int32_t kFame = 10003;
+}  // namespace
+
+void MainManager::LevelComplete(int32_t id) {
+    const auto& row = tables_.TbLevelConfig().Get(id);
+    for (const auto& pair : row.Reward) AddItem(pair->Id, pair->Num);
+    if (LevelBase* level = player_.GetLevel(id, records_, log_)) level->isCompleted = true;
+    player_.CurrentLevelID = id;
+
+    const auto& chapter = tables_.TbChapterConfig().Get(row.BelongChapter);
+    bool allDone = true;
+    for (const int32_t levelId : chapter.LevelList) {
+        const LevelBase* level = player_.LevelList.Find(levelId);
+        if (level == nullptr || !level->isCompleted) {
+            allDone = false;
+            break;
+        }
+    }
+    if (allDone) ChapterComplete(row.BelongChapter);
+    LevelEvent.Invoke();
+}
+
+void MainManager::ChapterComplete(int32_t id) { player_.GetChapter(id).isCompleted = true; }
+
+bool MainManager::UnlockChapter(int32_t id) {
+    const auto& row = tables_.TbChapterConfig().Get(id);
+    if (!row.ItemCost) return false;
+    if (ItemNum(kMoney) < row.ItemCost->Num || ItemNum(kFame) < row.FameLimit) return false;
+    AddItem(row.ItemCost->Id, -static_cast<double>(row.ItemCost->Num));
+    player_.GetChapter(id).isUnlock = true;
+    LevelEvent.Invoke();
+    return true;
+}
+
+namespace {
+void WriteBackSurvivors(PlayerData& player, const std::vector<SoldierPair>& result) {
+    for (const SoldierPair& entry : result) player.GetSoldier(entry.Id).BattleNum = entry.Num;
+}
+}  // namespace
+
+void MainManager::FightFinish(bool win, int32_t levelId, const std::vector<SoldierPair>& result) {
+    WriteBackSurvivors(player_, result);
+    SetTeamProperty();
+    presentation_.OpenFightResultPop(win, FightType::Main, levelId);
+    if (!win) return;
+    LevelComplete(levelId);
+    if (const auto guideId = LevelEndGuide(player_.CurrentLevelID)) {
+        if (guideTrigger_) {
+            guideTrigger_(*guideId);
+        } else {
+            log_.Info("关卡结束引导" + std::to_string(*guideId));
+        }
+    }
+}
+
+void MainManager::FightFinishOffer(bool win, int32_t index, const std::vector<SoldierPair>& result) {
+    WriteBackSurvivors(player_, result);
+    SetTeamProperty();
+    if (win) {
+        // The list may have been rebuilt while the fight ran; a stale index pays nothing.
+        if (index < 0 || static_cast<size_t>(index) >= player_.OfferList.size()) {
+            log_.Error("悬赏序号无效：" + std::to_string(index));
+        } else {
+            mg::OfferBase& offer = player_.OfferList[static_cast<size_t>(index)];
+            for (const auto& pair : tables_.TbOfferConfig().Get(offer.Id).Reward) AddItem(pair->Id, pair->Num);
+            offer.isCompleted = true;
+            log_.Info("悬赏已完成index：" + std::to_string(index));
+            player_.CurrentOfferCompleteValue += 1;
+        }
+    }
+    presentation_.OpenFightResultPop(win, FightType::Offer, index);
+    OfferEvent.Invoke();
+}
+
+std::optional<int32_t> MainManager::LevelEndGuide(int32_t levelId) const {
+    for (const auto* guide : tables_.TbGuideConfig().DataList()) {
+        const auto* trigger = dynamic_cast<const cfg::guide::GuideTriggerLevelEnd*>(guide->Trigger.get());
+        if (trigger != nullptr && trigger->LevelId == levelId) return guide->Id;
+    }
+    return std::nullopt;
+}
+
+}  // namespace mg

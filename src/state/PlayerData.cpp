@@ -1,0 +1,124 @@
+// The player's seed items and record lookups.
+#include "state/PlayerData.h"
+
+#include "host/Clock.h"
+#include "host/Log.h"
+
+#include <algorithm>
+#include <string>
+
+namespace mg {
+namespace {
+
+struct Seed {
+    int32_t id;
+    double num;
+};
+// What every new player starts with: money, diamonds, fame and three mouse display slots.
+constexpr Seed kSeedItems[] = {{10001, 10000.0}, {10002, 100.0}, {10003, 100.0}, {10004, 3.0}};
+
+}  // namespace
+
+PlayerData::PlayerData() {
+    for (const Seed& s : kSeedItems) {
+        ItemBase item;
+        item.id = s.id;
+        item.num = s.num;
+        Package.Set(s.id, item);
+    }
+}
+
+PlayerData::PlayerData(const RecordFactory& make) {
+    for (const Seed& s : kSeedItems) Package.Set(s.id, make.NewItem(s.id, s.num));
+}
+
+ItemBase& PlayerData::GetItem(int32_t id, const RecordFactory& make) {
+    return Package.FindOrCreate(id, [&] { return make.NewItem(id, 0.0); });
+}
+
+SoldierBase& PlayerData::GetSoldier(int32_t id) {
+    return Soldiers.FindOrCreate(id, [&] { return SoldierBase(id); });
+}
+
+mg::SoldierTrain& PlayerData::GetSoldierTrain(int32_t id, const RecordFactory& make) {
+    return SoldierTrain.FindOrCreate(id, [&] { return make.NewSoldierTrain(id); });
+}
+
+IndustryBase& PlayerData::GetIndustry(int32_t id, const RecordFactory& make) {
+    return IndustryList.FindOrCreate(id, [&] { return make.NewIndustry(id); });
+}
+
+GoodsBase& PlayerData::GetGoods(int32_t id, const RecordFactory& make) {
+    return GoodsList.FindOrCreate(id, [&] { return make.NewGoods(id); });
+}
+
+ChapterBase& PlayerData::GetChapter(int32_t id) {
+    return ChapterList.FindOrCreate(id, [&] { return ChapterBase(id); });
+}
+
+LevelBase* PlayerData::GetLevel(int32_t id, const RecordFactory& make, host::Log& log) {
+    if (LevelBase* level = LevelList.Find(id)) return level;
+    if (!make.HasLevel(id)) {
+        log.Info("无该关卡 ID" + std::to_string(id));
+        return nullptr;
+    }
+    return &LevelList.Set(id, LevelBase(id));
+}
+
+DrawPoolBase& PlayerData::GetDrawPoolData(int32_t id, const RecordFactory& make, host::Log& log) {
+    return PoolDataList.FindOrCreate(id, [&] {
+        log.Info("添加卡池信息" + std::to_string(id));
+        return make.NewDrawPool(id);
+    });
+}
+
+CollectionBase* PlayerData::GetCollection(int32_t id, host::Log& log) {
+    CollectionBase* found = CollecitonList.Find(id);
+    if (!found) log.Info("未拥有指定" + std::to_string(id) + "的藏品");
+    return found;
+}
+
+TaskBase* PlayerData::GetMainTaskData(int32_t id, host::Log& log) {
+    TaskBase* found = MainTaskDataList.Find(id);
+    if (!found) log.Info("任务" + std::to_string(id) + "不存在 或 已完成");
+    return found;
+}
+
+TaskBase* PlayerData::GetDayTaskData(int32_t id, host::Log& log) {
+    TaskBase* found = DayTaskDataList.Find(id);
+    if (!found) log.Info("任务" + std::to_string(id) + "不存在 或 已完成");
+    return found;
+}
+
+MouseBase* PlayerData::GetMouseBase(int32_t id, host::Log& log) {
+    MouseBase* found = MouseList.Find(id);
+    if (!found) log.Info("老鼠" + std::to_string(id) + "不存在 ");
+    return found;
+}
+
+ShopItem* PlayerData::GetShopItem(int32_t id, host::Log& log) {
+    ShopItem* found = shopList.Find(id);
+    if (!found) log.Info("商品槽" + std::to_string(id) + "不存在 ");
+    return found;
+}
+
+void PlayerData::AddMouseMatchPool(int32_t id, host::Log& log) {
+    if (std::find(MouseMatchPool.begin(), MouseMatchPool.end(), id) != MouseMatchPool.end()) return;
+    log.Info("解锁赛事ID" + std::to_string(id));
+    MouseMatchPool.push_back(id);
+}
+
+void PlayerData::SetTime(const host::Clock& clock, host::Log& log) {
+    const std::string now = clock.Now().ToString();
+    log.Info("记录时间" + now);
+    Time = now;
+}
+
+host::DateTime PlayerData::SavedTime() const {
+    if (!Time) return host::DateTime::MinValue();
+    // The reader refuses a save whose stamp does not parse, so this only falls back for a
+    // stamp set by hand.
+    return host::DateTime::Parse(*Time).value_or(host::DateTime::MinValue());
+}
+
+}  // namespace mg
