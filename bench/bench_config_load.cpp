@@ -1,16 +1,18 @@
 // How long loading the tables takes next to parsing the same bytes: the 28 bundled documents,
 // and a synthetic set 100 times larger (every map table's rows repeated with new keys). Each
-// set is measured twice, parse alone and the full load (parse, build rows, resolve); the ratio
-// of the two is printed at the end. The documents are read into memory first, so no file I/O
-// is measured.
+// set is measured as parse alone, full load (parse, build rows, resolve) and both back to back,
+// whose "load/parse" counter is the ratio. The documents are read into memory first, so no file
+// I/O is measured.
 #include "config/Tables.h"
 #include "host/Files.h"
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -96,61 +98,91 @@ const DocumentSet& Synthetic() {
     return docs;
 }
 
+// Parses every document once; what the parse alone costs.
+void ParseAll(simdjson::dom::parser& parser, const DocumentSet& docs, benchmark::State& state) {
+    for (const auto& [name, text] : docs) {
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(root);
+    }
+}
+
 void ParseOnly(benchmark::State& state, const DocumentSet& docs) {
     simdjson::dom::parser parser;
+    for (auto _ : state) ParseAll(parser, docs, state);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(docs)));
+}
+
+// As the game loads: one reused parser for all documents. Freeing the tables is not part of
+// loading, so it happens outside the timed part.
+void FullLoad(benchmark::State& state, const DocumentSet& docs) {
+    cfg::DocumentParser parser;
+    const cfg::Loader loader = [&](const std::string& name) { return parser.Parse(name, docs.at(name)); };
     for (auto _ : state) {
-        for (const auto& [name, text] : docs) {
-            simdjson::dom::element root;
-            if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse failed");
-            benchmark::DoNotOptimize(root);
-        }
+        auto tables = std::make_unique<cfg::Tables>(loader);
+        benchmark::DoNotOptimize(tables.get());
+        state.PauseTiming();
+        tables.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(docs)));
 }
 
-void FullLoad(benchmark::State& state, const DocumentSet& docs) {
-    const cfg::Loader loader = [&docs](const std::string& name) { return cfg::Document::Parse(name, docs.at(name)); };
+// The ratio itself: each iteration times a parse alone and a full load back to back, so both
+// see the same machine (a busy machine slows both alike) and the ratio stays steady. Which one
+// goes first alternates, so neither always finds the caches warmed by the other.
+void Ratio(benchmark::State& state, const DocumentSet& docs) {
+    using Clock = std::chrono::steady_clock;
+    simdjson::dom::parser parseParser;
+    cfg::DocumentParser loadParser;
+    const cfg::Loader loader = [&](const std::string& name) { return loadParser.Parse(name, docs.at(name)); };
+    Clock::duration parseTime{}, loadTime{};
+    bool parseFirst = true;
     for (auto _ : state) {
-        cfg::Tables tables(loader);
-        benchmark::DoNotOptimize(&tables);
+        std::unique_ptr<cfg::Tables> tables;
+        const auto timeParse = [&] {
+            const auto t0 = Clock::now();
+            ParseAll(parseParser, docs, state);
+            parseTime += Clock::now() - t0;
+        };
+        const auto timeLoad = [&] {
+            const auto t0 = Clock::now();
+            tables = std::make_unique<cfg::Tables>(loader);
+            loadTime += Clock::now() - t0;
+        };
+        const auto start = Clock::now();
+        if (parseFirst) {
+            timeParse();
+            timeLoad();
+        } else {
+            timeLoad();
+            timeParse();
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(tables.get());
+        parseFirst = !parseFirst;
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(docs)));
+    const auto us = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["parse_us"] = us(parseTime);
+    state.counters["load_us"] = us(loadTime);
+    state.counters["load/parse"] = us(loadTime) / us(parseTime);
 }
 
 void BM_Bundled_ParseOnly(benchmark::State& state) { ParseOnly(state, Bundled()); }
 void BM_Bundled_FullLoad(benchmark::State& state) { FullLoad(state, Bundled()); }
+void BM_Bundled_Ratio(benchmark::State& state) { Ratio(state, Bundled()); }
 void BM_Synthetic100x_ParseOnly(benchmark::State& state) { ParseOnly(state, Synthetic()); }
 void BM_Synthetic100x_FullLoad(benchmark::State& state) { FullLoad(state, Synthetic()); }
+void BM_Synthetic100x_Ratio(benchmark::State& state) { Ratio(state, Synthetic()); }
 
 BENCHMARK(BM_Bundled_ParseOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Bundled_FullLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bundled_Ratio)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_Synthetic100x_ParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Synthetic100x_FullLoad)->Unit(benchmark::kMillisecond);
-
-// Keeps each run's time per iteration so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                perIteration_[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios() const {
-        for (const char* set : {"Bundled", "Synthetic100x"}) {
-            const auto parse = perIteration_.find(std::string("BM_") + set + "_ParseOnly");
-            const auto full = perIteration_.find(std::string("BM_") + set + "_FullLoad");
-            if (parse == perIteration_.end() || full == perIteration_.end() || parse->second <= 0) continue;
-            std::printf("%-14s full load / parse alone = %.2f (%zu bytes)\n", set, full->second / parse->second,
-                        Bytes(std::string(set) == "Bundled" ? Bundled() : Synthetic()));
-        }
-    }
-
-private:
-    std::map<std::string, double> perIteration_;
-};
+BENCHMARK(BM_Synthetic100x_Ratio)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
@@ -158,15 +190,14 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     try {
-        // Build both sets before timing, and check that they load at all.
+        // Builds both sets before timing, and checks that they load at all.
+        std::printf("bundled: %zu bytes, synthetic: %zu bytes\n", Bytes(Bundled()), Bytes(Synthetic()));
         cfg::Tables check([](const std::string& name) { return cfg::Document::Parse(name, Synthetic().at(name)); });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_config_load: the documents do not load: %s\n", e.what());
         return 1;
     }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

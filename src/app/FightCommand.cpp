@@ -4,11 +4,11 @@
 #include <charconv>
 #include <cstdio>
 #include <random>
+#include <memory>
 #include <string>
 
-#include <simdjson.h>
-
 #include "app/Commands.h"
+#include "app/Game.h"
 #include "battle/FightPop.h"
 #include "battle/FightSetup.h"
 #include "config/ConfigManager.h"
@@ -16,7 +16,6 @@
 #include "host/Log.h"
 #include "host/Random.h"
 #include "state/PlayerData.h"
-#include "state/SaveReader.h"
 
 namespace mg::app {
 namespace {
@@ -96,41 +95,36 @@ int RunFight(const CommonOptions& options, std::vector<std::string> args) {
     }
     const FightType fightType = level ? FightType::Main : FightType::Offer;
 
-    cfg::ConfigManager configs{host::Assets(options.assetsDir)};
-    try {
-        configs.InitTables();
-    } catch (const cfg::ConfigError& e) {
-        std::fprintf(stderr, "mousegang fight: the tables do not load: %s (at %s: %s)\n", e.Message().c_str(),
-                     e.Where().c_str(), e.Detail().c_str());
-        return 1;
-    }
-
-    const std::filesystem::path savePath = host::DataFolder(options.dataDir) / "PlayerData.json";
-    const auto saveText = host::ReadTextFile(savePath);
-    if (!saveText) {
-        std::fprintf(stderr, "mousegang fight: no save at %s\n", savePath.c_str());
-        return 1;
-    }
-    PlayerData player;
-    try {
-        simdjson::dom::parser parser;
-        const simdjson::dom::element root = parser.parse(*saveText).value();
-        SaveReader().ReadRecord(root, player);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "mousegang fight: the save %s does not read: %s\n", savePath.c_str(), e.what());
-        return 1;
-    }
-
+    // The save is brought online as the game does at start (offline catch-up included), so the
+    // result lands on the same state a player would fight with, and is saved on the way out.
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    const std::filesystem::path savePath = host::DataFolder(options.dataDir) / "PlayerData.json";
+    if (!std::filesystem::exists(savePath)) {
+        std::fprintf(stderr, "mousegang fight: no save at %s (start the game once first)\n", savePath.c_str());
+        return 1;
+    }
+    std::unique_ptr<Game> game;
+    try {
+        GameOptions gameOptions;
+        gameOptions.dataDir = options.dataDir;
+        gameOptions.assetsDir = options.assetsDir;
+        gameOptions.seed = seed;
+        gameOptions.logToStderr = false;
+        game = std::make_unique<Game>(gameOptions);
+    } catch (const cfg::ConfigError& e) {
+        std::fprintf(stderr, "mousegang fight: the tables do not load: %s\n", e.what());
+        return 1;
+    }
+    game->Start();
+    const cfg::Tables& tables = cfg::ConfigManager::Instance().Configs();
     host::SeededRandom random(seed);
     host::Log log(host::Log::Options{false, false, host::DataFolder(options.dataDir) / "fight.log"});
     FightInput input;
     try {
-        input = FightSetup::Build(player, configs.Configs().TbSoldierConfig(), configs.Configs().TbLevelConfig(),
-                                  index, fightType);
+        input = FightSetup::Build(game->Main().Player(), tables.TbSoldierConfig(), tables.TbLevelConfig(), index,
+                                  fightType);
     } catch (const cfg::ConfigError& e) {
-        std::fprintf(stderr, "mousegang fight: %s (at %s: %s)\n", e.Message().c_str(), e.Where().c_str(),
-                     e.Detail().c_str());
+        std::fprintf(stderr, "mousegang fight: %s\n", e.what());
         return 1;
     } catch (const std::out_of_range& e) {
         std::fprintf(stderr, "mousegang fight: %s\n", e.what());
@@ -156,8 +150,15 @@ int RunFight(const CommonOptions& options, std::vector<std::string> args) {
     }
     std::printf("outcome: %s\nsurvivors:\n", keeper.win ? "win" : "loss");
     for (const FightBase& g : keeper.result) std::printf("  %d x%d\n", g.id, g.num);
-    std::printf("result not applied: this build cannot hand it to %s yet; the save is unchanged\n",
-                fightType == FightType::Main ? "FightFinish" : "FightFinishOffer");
+    std::vector<SoldierPair> survivors;
+    for (const FightBase& g : keeper.result) survivors.emplace_back(g.id, g.num);
+    if (fightType == FightType::Main) {
+        game->Main().FightFinish(keeper.win, index, survivors);
+    } else {
+        game->Main().FightFinishOffer(keeper.win, index, survivors);
+    }
+    game->Quit();
+    std::printf("result applied and saved to %s\n", savePath.c_str());
     return 0;
 }
 

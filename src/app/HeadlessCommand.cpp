@@ -1,13 +1,64 @@
-// The 'headless' command (not built yet: reports so and fails).
+// The 'headless' command: the start sequence without screens (tables, the player online, the
+// daily check), N frames of the tick with a fixed time step, then the quit path. Every pop-up
+// and tip the rules ask for is a log line; log lines go to stderr and the data folder's log.
 #include "app/Commands.h"
+#include "app/Game.h"
+#include "config/core/ConfigError.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <exception>
 
 namespace mg::app {
 
-int RunHeadless(const CommonOptions&, std::vector<std::string>) {
-    std::fputs("mousegang: this command is not available in this build yet\n", stderr);
-    return 1;
+namespace {
+constexpr const char* kHeadlessUsage =
+    "usage: mousegang headless [--data-dir DIR] [--assets DIR] [--frames N] [--dt S] [--seed N]"
+    " [--now \"yyyy-MM-dd HH:mm:ss\"]\n";
+
+int Usage(const std::string& problem) {
+    std::fprintf(stderr, "mousegang headless: %s\n%s", problem.c_str(), kHeadlessUsage);
+    return 2;
+}
+}  // namespace
+
+int RunHeadless(const CommonOptions& options, std::vector<std::string> args) {
+    std::string error;
+    int64_t frames = 1;
+    float dt = 1.0f / 60.0f;
+    GameOptions game;
+    game.dataDir = options.dataDir;
+    game.assetsDir = options.assetsDir;
+    game.seed = options.seed;
+    if (auto v = TakeOption(args, "--frames", error)) {
+        auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), frames);
+        if (ec != std::errc() || p != v->data() + v->size() || frames < 0) return Usage("--frames needs a whole number, got '" + *v + "'");
+    }
+    if (auto v = TakeOption(args, "--dt", error)) {
+        auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), dt);
+        if (ec != std::errc() || p != v->data() + v->size() || !std::isfinite(dt) || dt < 0.0f) {
+            return Usage("--dt needs a number of seconds, got '" + *v + "'");
+        }
+    }
+    if (auto v = TakeOption(args, "--now", error)) {
+        game.fixedNow = host::DateTime::Parse(*v);
+        if (!game.fixedNow) return Usage("--now needs \"yyyy-MM-dd HH:mm:ss\", got '" + *v + "'");
+    }
+    if (!error.empty()) return Usage(error);
+    if (!args.empty()) return Usage("unknown argument '" + args[0] + "'");
+
+    std::unique_ptr<Game> session;
+    try {
+        session = std::make_unique<Game>(game);
+    } catch (const cfg::ConfigError& e) {
+        std::fprintf(stderr, "mousegang headless: %s\n", e.what());
+        return 1;
+    }
+    session->Start();
+    for (int64_t frame = 0; frame < frames; ++frame) session->Frame(dt);
+    session->Quit();
+    return 0;
 }
 
 }  // namespace mg::app

@@ -1,13 +1,201 @@
-// The 'play' command (not built yet: reports so and fails).
+// The 'play' command: the game in a window. The window shows the portrait design screen
+// scaled to fit, frames run at 60 per second with their measured time step, pointer, touch and
+// text input go to the scene, and the window's minimise, restore, focus and close (and a
+// phone's background and foreground) become the application's pause, resume, focus and quit
+// events, which the game's rules subscribe to.
 #include "app/Commands.h"
 
+#include "config/ConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "framework/ScreenRoot.h"
+#include "host/Log.h"
+#include "host/audio/AudioSource.h"
+#include "host/audio/MixerAudioDevice.h"
+#include "host/audio/SilentAudioDevice.h"
+#include "host/render/FontLibrary.h"
+#include "host/render/SceneRenderer.h"
+#include "host/render/SdlInput.h"
+#include "host/render/SdlLibraries.h"
+#include "state/PlayerPrefsManager.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <exception>
+#include <memory>
 
 namespace mg::app {
 
-int RunPlay(const CommonOptions&, std::vector<std::string>) {
-    std::fputs("mousegang: this command is not available in this build yet\n", stderr);
-    return 1;
+namespace {
+
+constexpr const char* kPlayUsage =
+    "usage: mousegang [play] [--data-dir DIR] [--assets DIR] [--frames N] [--shot FILE.png]\n"
+    "  --frames N       quit by itself after N frames (for automated runs)\n"
+    "  --shot FILE.png  before quitting, save what the window shows\n";
+
+int Usage(const std::string& problem) {
+    std::fprintf(stderr, "mousegang: %s\n%s", problem.c_str(), kPlayUsage);
+    return 2;
+}
+
+// Maps the window's and the platform's life events onto the application's.
+void ReportLifecycle(const SDL_Event& e, host::AppLifecycle& life) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            life.Quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            life.Pause();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            life.Resume();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: life.Pause(); break;
+                case SDL_WINDOWEVENT_RESTORED: life.Resume(); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: life.LoseFocus(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: life.GainFocus(); break;
+                case SDL_WINDOWEVENT_CLOSE: life.Quit(); break;
+                default: break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool SaveWindow(SDL_Renderer* renderer, const std::string& path, std::string& error) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) error = SDL_GetError();
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+}  // namespace
+
+int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
+    std::string error;
+    int64_t maxFrames = -1;
+    if (auto v = TakeOption(args, "--frames", error)) {
+        auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), maxFrames);
+        if (ec != std::errc() || p != v->data() + v->size() || maxFrames < 1) return Usage("--frames needs a whole number of at least 1, got '" + *v + "'");
+    }
+    std::optional<std::string> shot = TakeOption(args, "--shot", error);
+    if (!error.empty()) return Usage(error);
+    if (!args.empty()) return Usage("unknown argument '" + args[0] + "'");
+
+    try {
+        host::SdlLibraries sdl(true);
+        std::filesystem::path dataFolder = host::DataFolder(options.dataDir);
+        host::Log log(host::Log::Options{.toStderr = true, .capture = false, .file = dataFolder / "mousegang.log"});
+        host::Assets assets(options.assetsDir);
+        cfg::ConfigManager::Instance().SetAssets(assets);
+        PlayerPrefsManager prefs(PlayerPrefsManager::DefaultPath(), log);
+
+        std::string audioError;
+        std::unique_ptr<host::AudioDevice> audio = host::MixerAudioDevice::Open(&audioError);
+        if (!audio) {
+            log.Error("没有声音设备，静音运行: " + audioError);
+            audio = std::make_unique<host::SilentAudioDevice>();
+        }
+        host::AudioSource::SetOutput(audio.get());
+
+        std::filesystem::path font = host::FontLibrary::FindDefault(assets);
+        if (font.empty()) throw std::runtime_error("no Chinese font found (Fonts/wqy-microhei.ttc in the assets, or the system's)");
+        host::FontLibrary fonts(font);
+
+        // A desktop window at three quarters of the design size; phones go full screen.
+        std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
+            "斗鼠帮", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+        std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
+            SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+
+        ScreenRoot screens(ScreenRoot::Options{
+            assets, &log, &prefs, audio.get(),
+            [](int id) { return cfg::LocalizationManager::Instance().GetLocalizedValue(id); }});
+        host::AppLifecycle& life = screens.Lifecycle();
+        host::Scene& scene = screens.Scene();
+        auto keyboard = scene.Input().onTextFocus.Connect([](bool on) {
+            if (on) {
+                SDL_StartTextInput();
+            } else {
+                SDL_StopTextInput();
+            }
+        });
+        SDL_StopTextInput();
+        host::SceneRenderer drawer(renderer.get(), assets, fonts);
+        screens.OpenFirstScreen();
+
+        const double frameSeconds = 1.0 / 60.0;
+        const double ticks = double(SDL_GetPerformanceFrequency());
+        uint64_t last = SDL_GetPerformanceCounter();
+        bool minimised = false;
+        for (int64_t frame = 0; !life.QuitRequested(); ++frame) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                ReportLifecycle(e, life);
+                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
+                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) minimised = false;
+                int w = 0;
+                int h = 0;
+                SDL_GetWindowSize(window.get(), &w, &h);
+                host::DispatchSdlInput(e, scene, host::ViewTransform::Fit(scene.DesignSize(), w, h), w, h);
+            }
+            if (life.QuitRequested()) break;
+            uint64_t now = SDL_GetPerformanceCounter();
+            // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
+            float dt = float(std::clamp(double(now - last) / ticks, 0.0, 0.1));
+            last = now;
+            screens.Update(dt);
+            if (!minimised) {
+                drawer.Draw(scene);
+                SDL_RenderPresent(renderer.get());
+            }
+            if (maxFrames > 0 && frame + 1 >= maxFrames) {
+                if (shot) {
+                    drawer.Draw(scene);
+                    std::string shotError;
+                    if (!SaveWindow(renderer.get(), *shot, shotError)) log.Error("cannot save the window picture: " + shotError);
+                }
+                break;
+            }
+            // Without vsync (or while minimised) keep to 60 frames per second.
+            double spent = double(SDL_GetPerformanceCounter() - now) / ticks;
+            if (spent < frameSeconds) SDL_Delay(uint32_t((frameSeconds - spent) * 1000.0));
+        }
+        life.Quit();
+        host::AudioSource::SetOutput(nullptr);
+        return 0;
+    } catch (const std::exception& e) {
+        host::AudioSource::SetOutput(nullptr);
+        std::fprintf(stderr, "mousegang: %s\n", e.what());
+        return 1;
+    }
 }
 
 }  // namespace mg::app

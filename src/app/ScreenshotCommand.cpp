@@ -1,13 +1,118 @@
-// The 'screenshot' command (not built yet: reports so and fails).
+// The 'screenshot' command: builds the first screen without a window, runs N frames at 60 per
+// second, optionally clicks buttons by scene path on the way, and writes what the software
+// renderer draws to a PNG. It is how a person (or a test) looks at a screen on a machine
+// without a display.
 #include "app/Commands.h"
 
+#include "config/ConfigManager.h"
+#include "config/LocalizationManager.h"
+#include "framework/ScreenRoot.h"
+#include "host/Log.h"
+#include "host/audio/AudioSource.h"
+#include "host/audio/SilentAudioDevice.h"
+#include "host/render/FontLibrary.h"
+#include "host/render/SceneRenderer.h"
+#include "host/render/SdlLibraries.h"
+#include "host/render/SoftwareCanvas.h"
+#include "host/ui/Button.h"
+#include "host/ui/Toggle.h"
+#include "state/PlayerPrefsManager.h"
+
+#include <charconv>
 #include <cstdio>
+#include <exception>
 
 namespace mg::app {
 
-int RunScreenshot(const CommonOptions&, std::vector<std::string>) {
-    std::fputs("mousegang: this command is not available in this build yet\n", stderr);
-    return 1;
+namespace {
+
+constexpr const char* kScreenshotUsage =
+    "usage: mousegang screenshot --out FILE.png [--frames N] [--click PATH]... [--assets DIR]\n"
+    "  --frames N    frames of 1/60 s to run before drawing (default 30)\n"
+    "  --click PATH  clicks the button or toggle at this scene path after the first frame\n"
+    "                (for example UGUI/Panels/MainPanel/Buttons/OpenPop); may be repeated\n";
+
+int Usage(const std::string& problem) {
+    std::fprintf(stderr, "mousegang screenshot: %s\n%s", problem.c_str(), kScreenshotUsage);
+    return 2;
+}
+
+// Clicks what a tap on the node would: its button or toggle.
+bool ClickNode(host::Scene& scene, const std::string& path) {
+    host::Node* node = scene.Find(path);
+    if (!node) return false;
+    if (auto* button = node->GetComponent<host::Button>()) {
+        button->Click();
+        return true;
+    }
+    if (auto* toggle = node->GetComponent<host::Toggle>()) {
+        toggle->Click();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int RunScreenshot(const CommonOptions& options, std::vector<std::string> args) {
+    std::string error;
+    std::optional<std::string> out = TakeOption(args, "--out", error);
+    int frames = 30;
+    if (auto v = TakeOption(args, "--frames", error)) {
+        auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), frames);
+        if (ec != std::errc() || p != v->data() + v->size() || frames < 1) return Usage("--frames needs a whole number of at least 1, got '" + *v + "'");
+    }
+    std::vector<std::string> clicks;
+    while (auto v = TakeOption(args, "--click", error)) clicks.push_back(*v);
+    if (!error.empty()) return Usage(error);
+    if (!out) return Usage("--out FILE.png is required");
+    if (!args.empty()) return Usage("unknown argument '" + args[0] + "'");
+
+    try {
+        host::SdlLibraries sdl(false);
+        host::Log log(host::Log::Options{.toStderr = true, .capture = false, .file = {}});
+        host::Assets assets(options.assetsDir);
+        cfg::ConfigManager::Instance().SetAssets(assets);
+        PlayerPrefsManager prefs(PlayerPrefsManager::DefaultPath(), log);
+        host::SilentAudioDevice silence;
+        host::AudioSource::SetOutput(&silence);
+        ScreenRoot screens(ScreenRoot::Options{
+            assets, &log, &prefs, &silence,
+            [](int id) { return cfg::LocalizationManager::Instance().GetLocalizedValue(id); }});
+        screens.OpenFirstScreen();
+        const float dt = 1.0f / 60.0f;
+        screens.Update(dt);
+        for (const std::string& path : clicks) {
+            if (!ClickNode(screens.Scene(), path)) {
+                std::fprintf(stderr, "mousegang screenshot: nothing to click at '%s'\n", path.c_str());
+                return 1;
+            }
+        }
+        for (int frame = 1; frame < frames; ++frame) screens.Update(dt);
+
+        std::filesystem::path font = host::FontLibrary::FindDefault(assets);
+        if (font.empty()) {
+            std::fputs("mousegang screenshot: no Chinese font found (Fonts/wqy-microhei.ttc in the assets, or the system's)\n", stderr);
+            return 1;
+        }
+        host::FontLibrary fonts(font);
+        host::Vec2 design = screens.Scene().DesignSize();
+        host::SoftwareCanvas canvas(int(design.x), int(design.y));
+        host::SceneRenderer renderer(canvas.Renderer(), assets, fonts);
+        renderer.Draw(screens.Scene());
+        std::string saveError;
+        if (!canvas.SavePng(*out, &saveError)) {
+            std::fprintf(stderr, "mousegang screenshot: cannot write %s: %s\n", out->c_str(), saveError.c_str());
+            return 1;
+        }
+        host::AudioSource::SetOutput(nullptr);
+        std::printf("wrote %s (%dx%d, %d frames)\n", out->c_str(), canvas.Width(), canvas.Height(), frames);
+        return 0;
+    } catch (const std::exception& e) {
+        host::AudioSource::SetOutput(nullptr);
+        std::fprintf(stderr, "mousegang screenshot: %s\n", e.what());
+        return 1;
+    }
 }
 
 }  // namespace mg::app

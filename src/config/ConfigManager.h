@@ -35,6 +35,8 @@ public:
     Document GetConfig(const std::string& name) const;
 
 private:
+    Document ReadConfig(const std::string& name, DocumentParser& parser) const;
+
     host::Assets assets_;
     std::unique_ptr<const Tables> configs_;
 };

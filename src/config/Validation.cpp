@@ -35,22 +35,24 @@ void EachRow(const Table& table, F f) {
 
 class Checker {
 public:
-    Checker(const Tables& tables, ValidationIssues& out) : t_(tables), out_(out) {}
+    Checker(const Tables& t, ValidationIssues& out) : tables(t), out_(out) {}
 
     void Add(std::string where, std::string detail) { out_.push_back({std::move(where), std::move(detail)}); }
 
     void Pair(const item::ItemPair* pair, const std::string& where) {
-        if (pair && !pair->Id_Ref) Add(where + ".Id", NoRow("item", pair->Id, t_.TbItemConfig()));
+        if (pair && !pair->Id_Ref) Add(where + ".Id", NoRow("item", pair->Id, tables.TbItemConfig()));
     }
     void Pairs(const ItemPairs& pairs, const std::string& where) {
         for (size_t i = 0; i < pairs.size(); ++i) Pair(pairs[i].get(), Index(where, i));
     }
-    template <typename Target, typename Ref>
-    void Link(const Ref* ref, int64_t id, const Target& target, std::string_view what, const std::string& where) {
+    // A reference column whose _Ref must be set.
+    template <typename Ref>
+    void Link(const Ref* ref, int64_t id, const TableBase& target, std::string_view what, const std::string& where) {
         if (!ref) Add(where, NoRow(what, id, target));
     }
-    template <typename Target, typename Ref>
-    void Link(const Ref* ref, const std::optional<int32_t>& id, const Target& target, std::string_view what,
+    // A nullable reference: only an id that was given must resolve.
+    template <typename Ref>
+    void Link(const Ref* ref, const std::optional<int32_t>& id, const TableBase& target, std::string_view what,
               const std::string& where) {
         if (id && !ref) Add(where, NoRow(what, *id, target));
     }
@@ -60,22 +62,22 @@ public:
         if (!target.GetOrDefault(id)) Add(where, NoRow(what, id, target));
     }
     // An id list whose _Ref list has one entry per id, null where the id has no row.
-    template <typename Target, typename Ref>
-    void Links(const std::vector<const Ref*>& refs, const std::vector<int32_t>& ids, const Target& target,
+    template <typename Ref>
+    void Links(const std::vector<const Ref*>& refs, const std::vector<int32_t>& ids, const TableBase& target,
                std::string_view what, const std::string& where) {
         for (size_t i = 0; i < ids.size(); ++i) {
             if (i >= refs.size() || !refs[i]) Add(Index(where, i), NoRow(what, ids[i], target));
         }
     }
 
-    const Tables& t_;
+    const Tables& tables;
 
 private:
     ValidationIssues& out_;
 };
 
 void CheckItemArgs(Checker& c) {
-    const Tables& t = c.t_;
+    const Tables& t = c.tables;
     EachRow(t.TbItemConfig(), [&](const item::ItemConfig& row, size_t i) {
         const std::string where = At(t.TbItemConfig(), i, "CustomArgs");
         if (row.UseCategory == ItemUseCategory::UnlockIndustry) {
@@ -95,7 +97,7 @@ void CheckItemArgs(Checker& c) {
 }
 
 void CheckBusinessAndSoldierRefs(Checker& c) {
-    const Tables& t = c.t_;
+    const Tables& t = c.tables;
     EachRow(t.TbIndustryConfig(), [&](const business::IndustryConfig& row, size_t i) {
         const auto& table = t.TbIndustryConfig();
         c.Pairs(row.ExtraItem, At(table, i, "ExtraItem"));
@@ -122,7 +124,7 @@ void CheckBusinessAndSoldierRefs(Checker& c) {
 }
 
 void CheckCampaignRefs(Checker& c) {
-    const Tables& t = c.t_;
+    const Tables& t = c.tables;
     EachRow(t.TbChapterConfig(), [&](const level::ChapterConfig& row, size_t i) {
         const auto& table = t.TbChapterConfig();
         c.Links(row.LevelList_Ref, row.LevelList, t.TbLevelConfig(), "level", At(table, i, "LevelList"));
@@ -149,7 +151,7 @@ void CheckCampaignRefs(Checker& c) {
 }
 
 void CheckMouseAndDrawRefs(Checker& c) {
-    const Tables& t = c.t_;
+    const Tables& t = c.tables;
     const auto& mouseConst = t.TbMouseConst();
     c.Pairs(mouseConst.LevelUpCostItems(), mouseConst.Name() + "[0].LevelUpCostItems");
     EachRow(t.TbMouseTrainConfig(), [&](const mouse::MouseTrainConfig& row, size_t i) {
@@ -186,7 +188,7 @@ void CheckMouseAndDrawRefs(Checker& c) {
 }
 
 void CheckFeatureRefs(Checker& c) {
-    const Tables& t = c.t_;
+    const Tables& t = c.tables;
     EachRow(t.TbShopConfig(), [&](const shop::ShopConfig& row, size_t i) {
         for (size_t p = 0; p < row.Pool.size(); ++p) {
             const auto& entry = *row.Pool[p];
@@ -269,8 +271,7 @@ void CheckLevelLists(const Tables& tables, ValidationIssues& out) {
     EachRow(tables.TbIndustryConfig(), [&](const business::IndustryConfig& row, size_t i) {
         const auto& table = tables.TbIndustryConfig();
         const std::string max = "(MaxLevel " + std::to_string(row.MaxLevel) + ")";
-        need(At(table, i, "Income"), row.Income.size(), int64_t{row.MaxLevel} + 1,
-             "(one per level 0 to MaxLevel, MaxLevel " + std::to_string(row.MaxLevel) + ")");
+        need(At(table, i, "Income"), row.Income.size(), int64_t{row.MaxLevel} + 1, "(one per level 0 to MaxLevel) " + max);
         need(At(table, i, "CostItem"), row.CostItem.size(), row.MaxLevel, "(one per level-up) " + max);
     });
     EachRow(tables.TbSoldierTrainConfig(), [&](const soldier::SoldierTrainConfig& row, size_t i) {

@@ -84,6 +84,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     }
     auto field = [&](size_t pos, size_t len, int& out) {
         const char* b = text.data() + pos;
+        for (size_t i = 0; i < len; ++i) {
+            if (b[i] < '0' || b[i] > '9') return false;  // no signs or spaces inside a field
+        }
         auto [p, ec] = std::from_chars(b, b + len, out);
         return ec == std::errc() && p == b + len;
     };

@@ -14,6 +14,7 @@ namespace mg {
 
 namespace {
 constexpr int32_t kADTrainFromLevel = 1010;  // the video training opens after this level
+constexpr int64_t kMostDriftsAtOnce = 1000;  // goods drifts worked off in one frame
 }  // namespace
 
 GamerManager* GamerManager::instance_ = nullptr;
@@ -62,8 +63,12 @@ void GamerManager::TickGoods(float dt) {
     player->goodsTime += dt;
     if (period <= 0 || player->goodsTime < static_cast<float>(period)) return;
     // Every whole period since the last drift is worked off now, also after a long absence.
-    const auto times = static_cast<int64_t>(std::trunc(player->goodsTime / static_cast<float>(period)));
-    // One line for the lot: a year away is a hundred thousand drifts.
+    const auto periods = static_cast<int64_t>(std::trunc(player->goodsTime / static_cast<float>(period)));
+    // A year away is a quarter of a million periods. Long before the cap each price has
+    // wandered all over its band, so further drifts change nothing one could see but would
+    // cost many frames.
+    const int64_t times = std::min(periods, kMostDriftsAtOnce);
+    // One line for the lot.
     main_.Log().Info(times == 1 ? std::string("刷新货物") : "刷新货物×" + std::to_string(times));
     main_.DriftAllGoods(times);
     player->goodsTime = std::fmod(player->goodsTime, static_cast<float>(period));

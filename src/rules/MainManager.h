@@ -201,6 +201,60 @@ public:
     // One bounty of row `id`, its army scaled from the reference campaign level.
     mg::OfferBase NewOfferBase(int32_t id) const;
 
+    // --- Mice (MainManagerMouse.cpp) ---
+    // A random level-1 mouse of grade `star`, and the fixed starter mouse of a new game.
+    MouseBase NewMouseBase(int32_t star) const;
+    MouseBase NewStarterMouse() const;
+    // Gives `mouse` the next uid (never handed out twice) and adds it to the roster; raises
+    // MouseTrainEvent, which the roster screens listen to.
+    void AddMouse(MouseBase mouse);
+    // Pays the next level's cost and levels the mouse up. False when it is at the highest
+    // level (checked before the cost) or the cost item is short (the shortage tip).
+    bool AddMouseLevel(int32_t id);
+    // Releases a mouse: off display, out of its competition slot, out of the roster.
+    void DeleteMouse(int32_t id);
+    // Display slots are counted by item 10004.
+    void AddMouseDisplay(int32_t id);
+    void RemoveMouseDisplay(int32_t index);
+    // Puts mouse `id` on display in place of the displayed mouse `swapId`.
+    void SwapMouseDisplay(int32_t id, int32_t swapId);
+    // The tip "<item name>不足" (localized text 69) for a cost the player cannot pay.
+    void ShowItemShortTip(int32_t itemId);
+    // Binds the new-game steps of the mouse families: the eight competition slots and the
+    // starter mouse.
+    void BindMouseSessionSteps();
+
+    // --- Mouse training (MainManagerMouseTrain.cpp) ---
+    // Slot ids are those of MouseTrainList (1 and 2); a slot that does not exist is a fault
+    // of the caller and throws.
+    void StartMouseTrain(int32_t id);
+    // A run whose time is up: the slot stops and offers three candidates rolled from its pool.
+    void BuildMouseTrain(int32_t id);
+    void FinishMouseTrain(int32_t id);
+    void ResetMouseTrian(int32_t id);
+
+    // --- Competitions (MainManagerMouseMatch.cpp) ---
+    // `index` is a slot of MouseMatchList, `id` a mouse uid. A slot outside the row or a uid
+    // the player does not own is a fault of the caller and throws.
+    // Draws an unlocked competition into a new slot: appended for -1, else before `index`.
+    void AddMouseMatchList(int32_t index);
+    void AddMouseMatch(int32_t index, int32_t id);
+    void SwapMouseMatch(int32_t id, int32_t swapId, int32_t index);
+    void RemoveMouseMatch(int32_t index, int32_t id);
+    void CalculateMatchDoubleRate(int32_t index);
+    void StartMouseMatch(int32_t index);
+    // Pays a finished slot's reward (doubled by chance) and draws a new slot in its place.
+    void CompleteMouseMatch(int32_t index);
+    // Frees the slot's mice and draws a new competition into the same place.
+    void ResetMouseMatch(int32_t index);
+
+    // --- Souvenirs (MainManagerCollection.cpp) ---
+    // A level-0 record of souvenir `id` (logs "woccc?" and keeps no perks when no row has it).
+    CollectionBase NewCollectionBase(int32_t id) const;
+    void AddCollection(int32_t id);
+    // One star level up; the materials are charged by the caller.
+    void AddCollectionLevel(int32_t id);
+
 private:
     static MainManager* instance_;
 

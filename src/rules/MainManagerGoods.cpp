@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace mg {
 
@@ -21,10 +22,10 @@ void RecountGoods(PlayerData& player) {
 }
 }  // namespace
 
-void MainManager::GoodDrift(GoodsBase& goods) {
-    const auto& row = tables_.TbGoodsConfig().Get(goods.Id);
+namespace {
+void Drift(GoodsBase& goods, const cfg::business::GoodsConfig& row, host::Random& random) {
     goods.CurrentNumMax = 0;
-    const float f = random_.Range(row.GoodDriftMin, row.GoodDriftMax);
+    const float f = random.Range(row.GoodDriftMin, row.GoodDriftMax);
     int32_t v = Trunc((f + 1.0f) * static_cast<float>(goods.Value));
     const int32_t low = Trunc(row.MinValue);
     const int32_t high = Trunc(row.MaxValue);
@@ -35,13 +36,21 @@ void MainManager::GoodDrift(GoodsBase& goods) {
     }
     goods.Value = v;
 }
+}  // namespace
+
+void MainManager::GoodDrift(GoodsBase& goods) { Drift(goods, tables_.TbGoodsConfig().Get(goods.Id), random_); }
 
 void MainManager::DriftAllGoods() { DriftAllGoods(1); }
 
 void MainManager::DriftAllGoods(int64_t times) {
     if (times <= 0) return;
+    // Rows looked up once: after a long absence this runs many times over.
+    std::vector<const cfg::business::GoodsConfig*> rows;
+    rows.reserve(player_.GoodsList.size());
+    for (const auto& [id, goods] : player_.GoodsList) rows.push_back(&tables_.TbGoodsConfig().Get(id));
     for (int64_t k = 0; k < times; ++k) {
-        for (auto& [id, goods] : player_.GoodsList) GoodDrift(goods);
+        size_t i = 0;
+        for (auto& [id, goods] : player_.GoodsList) Drift(goods, *rows[i++], random_);
     }
     GoodsEvent.Invoke();
 }

@@ -52,14 +52,16 @@ std::vector<ItemBase> MainManager::AddItem(const ItemBase& item) {
                 drawn.push_back(candidates[static_cast<size_t>(index)]);
                 log_.Info("ItemID:" + std::to_string(drawn.back().id));
             }
-            for (const Candidate& c : drawn) {
-                granted.push_back(records_.NewItem(c.id, c.amount));
-                if (ItemBase* held = player_.Package.Find(c.id)) {
-                    held->num += c.amount;
-                    log_.Info("道具数量" + NumberText(held->num) + "Add" + NumberText(c.amount));
+            // Every drawn item is looked up before any is stored, so a box naming an item the
+            // table lacks stops without granting half of its contents.
+            for (const Candidate& c : drawn) granted.push_back(records_.NewItem(c.id, c.amount));
+            for (const ItemBase& entry : granted) {
+                if (ItemBase* held = player_.Package.Find(entry.id)) {
+                    held->num += entry.num;
+                    log_.Info("道具数量" + NumberText(held->num) + "Add" + NumberText(entry.num));
                 } else {
-                    player_.Package.Set(c.id, granted.back());
-                    log_.Info("道具数量" + NumberText(c.amount));
+                    player_.Package.Set(entry.id, entry);
+                    log_.Info("道具数量" + NumberText(entry.num));
                 }
             }
             ItemEvent.Invoke();

@@ -1,12 +1,13 @@
 // A dictionary that iterates in insertion order, as the player's records are kept: several
 // rules walk industries, soldiers or souvenirs in the order the player got them, and the save
-// file lists them in that order. Entries live in one vector; a hash index is built only once
-// a map grows past a few entries, so the many tiny per-record maps stay cheap.
+// file lists them in that order. Entries live in one vector. Once a map grows past a few
+// entries an open-addressing index (positions into that vector, in one array) finds keys;
+// the many tiny per-record maps just scan, and no map allocates per entry.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
     // Removes `key`; the others keep their order. False when it was not there.
     bool Erase(const K& key);
     void Clear();
+    void Reserve(size_t n);
 
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -49,24 +51,38 @@ private:
     static constexpr size_t npos = static_cast<size_t>(-1);
     static constexpr size_t kIndexFrom = 8;  // below this a linear scan beats hashing
 
+    static size_t Hash(const K& key);
     size_t IndexOf(const K& key) const;
     void Append(const K& key, V&& value);
-    void Reindex();
+    void IndexEntry(size_t position);
+    void Reindex(size_t atLeast);
 
     std::vector<Entry> entries_;
-    std::unordered_map<K, size_t> index_;  // empty while entries_ is short
+    // Slot i holds 1 + the position of an entry, or 0 when free; linear probing. Empty while
+    // entries_ is short; otherwise at most half full.
+    std::vector<uint32_t> slots_;
 };
 
 template <typename K, typename V>
+size_t OrderedMap<K, V>::Hash(const K& key) {
+    // Ids are small consecutive numbers: spread them before masking.
+    return static_cast<size_t>((static_cast<uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ull) >> 20);
+}
+
+template <typename K, typename V>
 size_t OrderedMap<K, V>::IndexOf(const K& key) const {
-    if (entries_.size() < kIndexFrom) {
+    if (slots_.empty()) {
         for (size_t i = 0; i < entries_.size(); ++i) {
             if (entries_[i].first == key) return i;
         }
         return npos;
     }
-    const auto it = index_.find(key);
-    return it == index_.end() ? npos : it->second;
+    const size_t mask = slots_.size() - 1;
+    for (size_t s = Hash(key) & mask;; s = (s + 1) & mask) {
+        const uint32_t slot = slots_[s];
+        if (slot == 0) return npos;
+        if (entries_[slot - 1].first == key) return slot - 1;
+    }
 }
 
 template <typename K, typename V>
@@ -82,12 +98,21 @@ const V* OrderedMap<K, V>::Find(const K& key) const {
 }
 
 template <typename K, typename V>
+void OrderedMap<K, V>::IndexEntry(size_t position) {
+    const size_t mask = slots_.size() - 1;
+    size_t s = Hash(entries_[position].first) & mask;
+    while (slots_[s] != 0) s = (s + 1) & mask;
+    slots_[s] = static_cast<uint32_t>(position + 1);
+}
+
+template <typename K, typename V>
 void OrderedMap<K, V>::Append(const K& key, V&& value) {
     entries_.emplace_back(key, std::move(value));
-    if (entries_.size() == kIndexFrom) {
-        Reindex();
-    } else if (entries_.size() > kIndexFrom) {
-        index_.emplace(key, entries_.size() - 1);
+    if (slots_.empty() && entries_.size() < kIndexFrom) return;
+    if (entries_.size() * 2 > slots_.size()) {
+        Reindex(entries_.size());
+    } else {
+        IndexEntry(entries_.size() - 1);
     }
 }
 
@@ -116,22 +141,30 @@ bool OrderedMap<K, V>::Erase(const K& key) {
     const size_t i = IndexOf(key);
     if (i == npos) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
-    Reindex();
+    Reindex(entries_.size());
     return true;
 }
 
 template <typename K, typename V>
 void OrderedMap<K, V>::Clear() {
     entries_.clear();
-    index_.clear();
+    slots_.clear();
 }
 
 template <typename K, typename V>
-void OrderedMap<K, V>::Reindex() {
-    index_.clear();
-    if (entries_.size() < kIndexFrom) return;
-    index_.reserve(entries_.size());
-    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+void OrderedMap<K, V>::Reserve(size_t n) {
+    entries_.reserve(n);
+    if (n >= kIndexFrom && n * 2 > slots_.size()) Reindex(n);
+}
+
+template <typename K, typename V>
+void OrderedMap<K, V>::Reindex(size_t atLeast) {
+    slots_.clear();
+    if (atLeast < kIndexFrom) return;
+    size_t size = 16;
+    while (size < atLeast * 2) size *= 2;
+    slots_.assign(size, 0);
+    for (size_t i = 0; i < entries_.size(); ++i) IndexEntry(i);
 }
 
 }  // namespace mg

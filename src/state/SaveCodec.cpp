@@ -1,22 +1,26 @@
 // Save text writing and reading.
 #include "state/SaveCodec.h"
 
-#include "host/JsonWriter.h"
 #include "state/SaveReader.h"
 #include "state/SaveWriter.h"
 
+#include <simdjson.h>
+
 namespace mg {
 
+SaveCodec::SaveCodec() : parser_(std::make_unique<simdjson::dom::parser>()) {}
+SaveCodec::~SaveCodec() = default;
+
 std::string SaveCodec::Write(const PlayerData& player) {
-    host::JsonWriter out;
-    SaveWriter(out).WriteRecord(player);
-    return out.Take();
+    SaveWriter writer;
+    writer.WriteRecord(player);
+    return writer.Take();
 }
 
 SaveCodec::ReadResult SaveCodec::Read(std::string_view text, PlayerData& player) {
     ReadResult result;
     simdjson::dom::element root;
-    if (const auto error = parser_.parse(text.data(), text.size()).get(root); error != simdjson::SUCCESS) {
+    if (const auto error = parser_->parse(text.data(), text.size()).get(root); error != simdjson::SUCCESS) {
         result.error = std::string("not a JSON document: ") + simdjson::error_message(error);
         return result;
     }
@@ -31,8 +35,10 @@ SaveCodec::ReadResult SaveCodec::Read(std::string_view text, PlayerData& player)
         result.error = e.what();
         return result;
     }
-    // The stamp feeds the offline catch-up; one that does not parse would make it guess.
-    if (player.Time && !host::DateTime::Parse(*player.Time)) {
+    // The stamp feeds the offline catch-up; one that does not parse (or only parses loosely,
+    // as "05:-1:00") would make it guess.
+    const auto stamp = player.Time ? host::DateTime::Parse(*player.Time) : std::nullopt;
+    if (player.Time && (!stamp || stamp->ToString() != *player.Time)) {
         result.error = "Time: expected a \"yyyy-MM-dd HH:mm:ss\" stamp";
         return result;
     }

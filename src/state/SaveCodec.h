@@ -4,15 +4,21 @@
 
 #include "state/PlayerData.h"
 
-#include <simdjson.h>
-
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace simdjson::dom {
+class parser;
+}
 
 namespace mg {
 
 class SaveCodec {
 public:
+    SaveCodec();
+    ~SaveCodec();
+
     struct ReadResult {
         bool ok = false;
         bool nullRoot = false;  // the text is the JSON null: a save holding no player
@@ -26,7 +32,7 @@ public:
     ReadResult Read(std::string_view text, PlayerData& player);
 
 private:
-    simdjson::dom::parser parser_;  // kept to reuse its buffers across reads
+    std::unique_ptr<simdjson::dom::parser> parser_;  // kept to reuse its buffers across reads
 };
 
 }  // namespace mg

@@ -7,42 +7,21 @@
 
 namespace mg {
 
-SaveReadError::SaveReadError(std::string where, std::string detail)
-    : std::runtime_error(where + ": " + detail), where_(std::move(where)), detail_(std::move(detail)) {}
+SaveReadError::SaveReadError(std::string detail) : detail_(std::move(detail)) { Update(); }
 
-bool SaveReader::FindMember(std::string_view name, simdjson::dom::element& out) {
-    Cursor& c = *cursor_;
-    for (auto it = c.next; it != c.end; ++it) {
-        if (it.key_equals(name)) {
-            out = it.value();
-            c.next = ++it;
-            return true;
-        }
-    }
-    for (auto it = c.begin; it != c.next; ++it) {
-        if (it.key_equals(name)) {
-            out = it.value();
-            c.next = ++it;
-            return true;
-        }
-    }
-    return false;
+void SaveReadError::Within(std::string_view member) {
+    where_ = where_.empty() || where_.front() == '[' ? std::string(member) + where_ : std::string(member) + "." + where_;
+    Update();
 }
 
-std::string SaveReader::Where() const {
-    std::string where;
-    for (const PathPart& part : path_) {
-        if (part.index >= 0) {
-            where += '[' + std::to_string(part.index) + ']';
-        } else {
-            if (!where.empty()) where += '.';
-            where += part.name;
-        }
-    }
-    return where.empty() ? "(root)" : where;
+void SaveReadError::WithinIndex(int64_t index) {
+    where_ = "[" + std::to_string(index) + "]" + (where_.empty() || where_.front() == '[' ? "" : ".") + where_;
+    Update();
 }
 
-void SaveReader::Fail(const std::string& detail) const { throw SaveReadError(Where(), detail); }
+void SaveReadError::Update() { message_ = (where_.empty() ? "(root)" : where_) + ": " + detail_; }
+
+void SaveReader::Fail(const char* detail) { throw SaveReadError(detail); }
 
 std::optional<int32_t> SaveReader::AsInt32(simdjson::dom::element e) {
     int64_t v = 0;

@@ -13,8 +13,9 @@
 #include <simdjson.h>
 
 #include <cstdint>
+#include <cstring>
+#include <exception>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,15 +23,22 @@
 
 namespace mg {
 
-class SaveReadError : public std::runtime_error {
+class SaveReadError : public std::exception {
 public:
-    SaveReadError(std::string where, std::string detail);
+    explicit SaveReadError(std::string detail);
+    // The place is put together on the way out, member by member, so that reading a good
+    // save spends nothing on it.
+    void Within(std::string_view member);
+    void WithinIndex(int64_t index);
     const std::string& Where() const { return where_; }
     const std::string& Detail() const { return detail_; }
+    const char* what() const noexcept override { return message_.c_str(); }
 
 private:
+    void Update();
     std::string where_;
     std::string detail_;
+    std::string message_;
 };
 
 class SaveReader {
@@ -39,9 +47,9 @@ public:
     template <typename R>
     void ReadRecord(simdjson::dom::element element, R& record);
 
-    // Called by Visit for each member.
-    template <typename T>
-    void operator()(std::string_view name, T& field);
+    // Called by Visit for each member (names are literals: see SaveWriter).
+    template <size_t N, typename T>
+    void operator()(const char (&name)[N], T& field);
 
     // The float a saved number stands for. The JSON reader hands over the nearest double;
     // rounding that again to float can miss the float whose shortest text was written (it
@@ -56,15 +64,12 @@ private:
         simdjson::dom::object::iterator begin;
         simdjson::dom::object::iterator end;
         simdjson::dom::object::iterator next;
+        size_t position = 0;  // members before `next`
     };
-    struct PathPart {
-        std::string_view name;
-        int64_t index = -1;  // list position, when not a named member
-    };
-
-    bool FindMember(std::string_view name, simdjson::dom::element& out);
-    [[noreturn]] void Fail(const std::string& detail) const;
-    std::string Where() const;
+    // Finds member `name` of the object being read (see Cursor).
+    template <size_t N>
+    bool FindMember(const char (&name)[N], simdjson::dom::element& out);
+    [[noreturn]] static void Fail(const char* detail);
 
     void Read(simdjson::dom::element e, int32_t& out);
     void Read(simdjson::dom::element e, bool& out);
@@ -90,30 +95,67 @@ private:
     static std::optional<int32_t> AsInt32(simdjson::dom::element e);
     static std::optional<int32_t> ParseInt32(std::string_view text);
     template <typename K>
-    K ReadKey(std::string_view key) const;
+    static K ReadKey(std::string_view key);
 
     Cursor* cursor_ = nullptr;
-    std::vector<PathPart> path_;
 };
 
 template <typename R>
 void SaveReader::ReadRecord(simdjson::dom::element element, R& record) {
     if (!element.is_object()) Fail("expected an object");
     const simdjson::dom::object object(element.get_object().value_unsafe());
-    Cursor cursor{object.begin(), object.end(), object.begin()};
+    Cursor cursor{object.begin(), object.end(), object.begin(), 0};
     Cursor* outer = cursor_;
     cursor_ = &cursor;
     record.Visit(*this);
     cursor_ = outer;
 }
 
-template <typename T>
-void SaveReader::operator()(std::string_view name, T& field) {
+template <size_t N>
+bool SaveReader::FindMember(const char (&name)[N], simdjson::dom::element& out) {
+    // The name's length is a compile-time constant, so the comparison needs no call. The
+    // cursor is advanced in place: copying a freshly advanced iterator as a whole stalls on
+    // the store of its halves.
+    Cursor& c = *cursor_;
+    auto matches = [&](const simdjson::dom::object::iterator& it) {
+        return it.key_length() == N - 1 && std::memcmp(it.key_c_str(), name, N - 1) == 0;
+    };
+    const size_t from = c.position;
+    for (; c.next != c.end; ++c.next, ++c.position) {
+        if (matches(c.next)) {
+            out = c.next.value();
+            ++c.next;
+            ++c.position;
+            return true;
+        }
+    }
+    // Not after the last member found: look before it, for a file in another order.
+    auto it = c.begin;
+    for (size_t i = 0; i < from; ++i, ++it) {
+        if (matches(it)) {
+            out = it.value();
+            c.next = ++it;
+            c.position = i + 1;
+            return true;
+        }
+    }
+    // Absent: put the cursor back where it was, for the members after this one.
+    c.next = c.begin;
+    for (c.position = 0; c.position < from; ++c.position) ++c.next;
+    return false;
+}
+
+template <size_t N, typename T>
+void SaveReader::operator()(const char (&literal)[N], T& field) {
+    const std::string_view name(literal, N - 1);
     simdjson::dom::element value;
-    if (!FindMember(name, value)) return;
-    path_.push_back(PathPart{name});
-    Read(value, field);
-    path_.pop_back();
+    if (!FindMember(literal, value)) return;
+    try {
+        Read(value, field);
+    } catch (SaveReadError& e) {
+        e.Within(name);
+        throw;
+    }
 }
 
 template <typename E>
@@ -156,11 +198,14 @@ void SaveReader::Read(simdjson::dom::element e, std::vector<T>& out) {
     out.reserve(out.size() + array.size());
     int64_t index = 0;
     for (const simdjson::dom::element item : array) {
-        path_.push_back(PathPart{{}, index++});
-        T value{};
-        Read(item, value);
-        out.push_back(std::move(value));
-        path_.pop_back();
+        T& value = out.emplace_back();
+        try {
+            Read(item, value);
+        } catch (SaveReadError& e) {
+            e.WithinIndex(index);
+            throw;
+        }
+        ++index;
     }
 }
 
@@ -169,19 +214,30 @@ void SaveReader::Read(simdjson::dom::element e, OrderedMap<K, V>& out) {
     if (e.is_null()) return;  // nothing to merge
     if (!e.is_object()) Fail("expected an object (a dictionary)");
     const simdjson::dom::object object(e.get_object().value_unsafe());
-    for (auto it = object.begin(); it != object.end(); ++it) {
+    out.Reserve(out.size() + object.size());
+    const auto end = object.end();
+    for (auto it = object.begin(); it != end; ++it) {
         const std::string_view keyText = it.key();
-        path_.push_back(PathPart{keyText});
-        const K key = ReadKey<K>(keyText);
-        V value{};
-        Read(it.value(), value);
-        out.Set(key, std::move(value));
-        path_.pop_back();
+        try {
+            const K key = ReadKey<K>(keyText);
+            // Read in place: a new key gets a fresh entry at the end, a key already there
+            // (a seed item) is replaced by a fresh record, as the merge requires.
+            V* value = out.Find(key);
+            if (value) {
+                *value = V{};
+            } else {
+                value = &out.Set(key, V{});
+            }
+            Read(it.value(), *value);
+        } catch (SaveReadError& e) {
+            e.Within(keyText);
+            throw;
+        }
     }
 }
 
 template <typename K>
-K SaveReader::ReadKey(std::string_view key) const {
+K SaveReader::ReadKey(std::string_view key) {
     if constexpr (std::is_enum_v<K>) {
         if constexpr (NamedEnum<K>) {
             if (const std::optional<K> named = EnumNames<K>::Parse(key)) return *named;

@@ -34,7 +34,7 @@ TEST(DateTime, CivilFieldsRoundTrip) {
 
 TEST(DateTime, ParseRejectsOtherForms) {
     for (const char* bad : {"", "2026-01-01", "2026-01-01T00:00:00", "2026-13-01 00:00:00", "2026-02-30 10:00:00",
-                            "2026-01-01 24:00:00", "abcd-01-01 00:00:00", "2026-01-01 00:00:00 "}) {
+                            "2026-01-01 24:00:00", "abcd-01-01 00:00:00", "2026-01-01 00:00:00 ", "2026-01-01 05:-1:00", "2026-01-01 +5:00:00"}) {
         EXPECT_FALSE(DateTime::Parse(bad).has_value()) << bad;
     }
 }

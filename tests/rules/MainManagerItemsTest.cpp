@@ -25,7 +25,9 @@ cfg::fixture::FixtureDocs ItemDocs() {
                   ItemRow(kShortBox, 2, 1, {1, 501, 10, 70, 502}), ItemRow(kEmptyBox, 2, 1, {1, 501, 10, 0}),
                   ItemRow(kUnlock, 2, 2, {1}), ItemRow(kAutoNothing, 2, 0, {}),
                   // A box that could be used from the warehouse is stored, not opened.
-                  ItemRow(606, 1, 1, {1, 501, 1, 1})}));
+                  ItemRow(606, 1, 1, {1, 501, 1, 1}),
+                  // Its second candidate names an item the table lacks.
+                  ItemRow(607, 2, 1, {2, 501, 1, 1, 99999, 1, 1})}));
     return docs;
 }
 
@@ -75,6 +77,15 @@ TEST(Items, RandomBoxWithoutWeightIsADataFault) {
     EventCounter items(w.M().ItemEvent);
     EXPECT_THROW(w.M().AddItem(kEmptyBox, 1), std::runtime_error);
     EXPECT_EQ(w.M().ItemNum(501), 0.0);
+    EXPECT_EQ(items.Count(), 0);
+}
+
+TEST(Items, RandomBoxNamingAnUnknownItemGrantsNothing) {
+    RulesWorld w(ItemDocs());
+    w.random.Ints({1, 2});
+    EventCounter items(w.M().ItemEvent);
+    EXPECT_THROW(w.M().AddItem(607, 1), cfg::ConfigError);
+    EXPECT_EQ(w.P().Package.Find(501), nullptr);
     EXPECT_EQ(items.Count(), 0);
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,24 @@ TEST(OrderedMap, KeepsInsertionOrderThroughReplaceAndErase) {
     EXPECT_EQ(copy, map);
     copy.Set(13, "changed");
     EXPECT_NE(copy, map);
+}
+
+TEST(OrderedMap, ReservingAheadStillFindsEveryKey) {
+    // The reader reserves a dictionary's size before filling it, which builds the index
+    // while the map is still short.
+    mg::OrderedMap<int32_t, int> map;
+    map.Set(10001, 1);
+    map.Reserve(40);
+    for (int32_t k = 0; k < 30; ++k) map.Set(k * 7, k);
+    map.Set(10001, 2);
+    EXPECT_EQ(map.size(), 31u);
+    EXPECT_EQ(*map.Find(10001), 2);
+    for (int32_t k = 0; k < 30; ++k) EXPECT_EQ(*map.Find(k * 7), k) << k;
+    EXPECT_EQ(map.Find(1), nullptr);
+    map.Clear();
+    EXPECT_EQ(map.Find(0), nullptr);
+    map.Set(5, 5);
+    EXPECT_EQ(*map.Find(5), 5);
 }
 
 TEST(PlayerData, StartsWithTheSeedItemsAndCounters) {

@@ -292,6 +292,8 @@ TEST(SaveCodec, DamagedSavesAreRefusedWithTheirPlace) {
         {"nested list entry", R"({"MouseTrainList":{"1":{"mouses":[null,{"Level":"x"}]}}})",
          "MouseTrainList.1.mouses[1].Level: expected an integer"},
         {"bad stamp", R"({"Time":"yesterday"})", "Time: expected a \"yyyy-MM-dd HH:mm:ss\" stamp"},
+        {"loose stamp", R"({"Time":"2026-12-30 05:-1:00"})", "Time: expected a \"yyyy-MM-dd HH:mm:ss\" stamp"},
+        {"stamp as number", R"({"Time":20261230})", "Time: expected a text"},
         {"root is a list", "[]", "(root): expected an object"},
         {"root is a number", "12", "(root): expected an object"},
         {"empty text", "", "not a JSON document"},

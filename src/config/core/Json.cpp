@@ -1,6 +1,7 @@
 #include "config/core/Json.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace cfg {
@@ -36,19 +37,55 @@ void Json::RequireArray() const {
     if (!el_.is_array()) Fail("expected an array");
 }
 
+bool Json::Lookup(const char* name, element& value) const {
+    simdjson::dom::object object;
+    if (el_.get_object().get(object) != simdjson::SUCCESS) return false;
+    // Compared character by character up to the key's length, stopping at the end of `name`
+    // (never reading past it), so `name` needs no strlen on every lookup.
+    const auto matches = [name](const simdjson::dom::object::iterator& it) {
+        const char* key = it.key_c_str();
+        const size_t length = it.key_length();
+        for (size_t i = 0; i < length; ++i) {
+            if (name[i] != key[i] || name[i] == '\0') return false;
+        }
+        return name[length] == '\0';
+    };
+    const auto found = [&](simdjson::dom::object::iterator it) {
+        value = it.value();
+        next_ = ++it;
+        hasNext_ = true;
+        return true;
+    };
+    const auto begin = object.begin();
+    const auto end = object.end();
+    const auto start = hasNext_ ? next_ : begin;
+    for (auto it = start; it != end; ++it) {
+        if (matches(it)) return found(it);
+    }
+    for (auto it = begin; it != start; ++it) {
+        if (matches(it)) return found(it);
+    }
+    return false;
+}
+
+// Lookup fails on a non-object too; which of the two it was is only asked on that path.
 element Json::RequireMember(const char* name) const {
-    RequireObject();
     element value;
-    if (simdjson::dom::object(el_)[name].get(value) != simdjson::SUCCESS) FailAt(name, "missing member");
+    if (!Lookup(name, value)) {
+        RequireObject();
+        FailAt(name, "missing member");
+    }
     return value;
 }
 
 Json Json::Member(const char* name) const { return Json(RequireMember(name), this, name, 0); }
 
 std::optional<Json> Json::FindMember(const char* name) const {
-    RequireObject();
     element value;
-    if (simdjson::dom::object(el_)[name].get(value) != simdjson::SUCCESS) return std::nullopt;
+    if (!Lookup(name, value)) {
+        RequireObject();
+        return std::nullopt;
+    }
     return Json(value, this, name, 0);
 }
 
@@ -140,9 +177,11 @@ Vector2 Json::Vec2(const char* name) const {
 std::vector<int32_t> Json::IntList(const char* name) const {
     const Json list = Member(name);
     list.RequireArray();
+    const simdjson::dom::array elements(list.el_);
     std::vector<int32_t> out;
+    out.reserve(elements.size());
     size_t i = 0;
-    for (element e : simdjson::dom::array(list.el_)) {
+    for (element e : elements) {
         int32_t v = 0;
         if (!e.is_number()) Json(e, &list, nullptr, i).Fail("expected a number");
         if (!ToInt32(e, v)) Json(e, &list, nullptr, i).Fail("number out of the 32-bit integer range");
@@ -155,9 +194,11 @@ std::vector<int32_t> Json::IntList(const char* name) const {
 std::vector<float> Json::FloatList(const char* name) const {
     const Json list = Member(name);
     list.RequireArray();
+    const simdjson::dom::array elements(list.el_);
     std::vector<float> out;
+    out.reserve(elements.size());
     size_t i = 0;
-    for (element e : simdjson::dom::array(list.el_)) {
+    for (element e : elements) {
         float v = 0;
         if (!ToFloat(e, v)) Json(e, &list, nullptr, i).Fail("expected a number");
         out.push_back(v);
@@ -169,7 +210,7 @@ std::vector<float> Json::FloatList(const char* name) const {
 std::string_view Json::TypeName() const {
     RequireObject();
     element t;
-    if (simdjson::dom::object(el_)["$type"].get(t) != simdjson::SUCCESS) FailAt("$type", "missing member");
+    if (!Lookup("$type", t)) FailAt("$type", "missing member");
     if (!t.is_string()) FailAt("$type", "expected a string");
     return std::string_view(t);
 }

@@ -74,9 +74,11 @@ public:
     std::vector<std::unique_ptr<T>> RecordList(const char* name) const {
         const Json list = Member(name);
         list.RequireArray();
+        const simdjson::dom::array elements(list.el_);
         std::vector<std::unique_ptr<T>> out;
+        out.reserve(elements.size());
         size_t i = 0;
-        for (simdjson::dom::element e : simdjson::dom::array(list.el_)) {
+        for (simdjson::dom::element e : elements) {
             const Json child(e, &list, nullptr, i++);
             child.RequireObject();
             out.push_back(T::Deserialize(child));
@@ -100,12 +102,18 @@ private:
     Json(simdjson::dom::element element, const Json* parent, const char* key, size_t index)
         : el_(element), parent_(parent), key_(key), index_(index), document_(parent->document_) {}
     simdjson::dom::element RequireMember(const char* name) const;
+    // Finds member `name` of this object (which must be one). Rows list their members mostly
+    // in column order, and columns are read in that order, so the search starts after the
+    // member found last and wraps around: usually one comparison instead of a scan.
+    bool Lookup(const char* name, simdjson::dom::element& value) const;
 
     simdjson::dom::element el_;
     const Json* parent_ = nullptr;
     const char* key_ = nullptr;  // member name, or null for an array element
     size_t index_ = 0;
     std::string_view document_;
+    mutable simdjson::dom::object::iterator next_{};
+    mutable bool hasNext_ = false;
 };
 
 }  // namespace cfg

@@ -78,6 +78,7 @@ public:
     const RowBase* FindById(int64_t id) const override {
         return GetOrDefault(static_cast<Key>(id));
     }
+    const std::type_info& RowType() const override { return typeid(Row); }
 
 private:
     void Reserve(size_t rows) {
@@ -116,6 +117,7 @@ public:
     void Resolve(const Registry& registry) override { row_->Resolve(registry); }
     void TranslateText(const Translator& translator) override { row_->TranslateText(translator); }
     const RowBase* FindById(int64_t) const override { return nullptr; }
+    const std::type_info& RowType() const override { return typeid(Row); }
 
 private:
     std::string name_;

@@ -9,13 +9,13 @@ namespace host {
 
 std::unique_ptr<Component> AnimationPlayer::Clone() const {
     auto copy = std::make_unique<AnimationPlayer>();
-    copy->playOnStart = playOnStart;
+    copy->playOnEnable = playOnEnable;
     copy->clips_ = clips_;
     return copy;
 }
 
-void AnimationPlayer::Start() {
-    if (!playOnStart.empty() && !IsPlaying()) Play(playOnStart);
+void AnimationPlayer::OnEnable() {
+    if (!playOnEnable.empty()) Play(playOnEnable);
 }
 
 void AnimationPlayer::Update(const FrameTime& time) {
@@ -89,7 +89,10 @@ void AnimationPlayer::Advance(float dt) {
     float from = lastEventTime_;
     lastEventTime_ = time_;
     if (!FireEvents(from, time_)) return;
-    if (time_ >= clip->length && current_ == clip) current_ = nullptr;
+    if (time_ >= clip->length && current_ == clip) {
+        current_ = nullptr;
+        onFinished.Invoke(clip->name);
+    }
 }
 
 }  // namespace host

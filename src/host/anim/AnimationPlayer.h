@@ -6,6 +6,7 @@
 
 #include "host/anim/AnimationClip.h"
 #include "host/ui/Component.h"
+#include "host/ui/Signal.h"
 
 #include <memory>
 #include <string>
@@ -15,12 +16,14 @@ namespace host {
 
 class AnimationPlayer final : public Component {
 public:
-    // A clip to start when the node first becomes active (empty for none).
-    std::string playOnStart;
+    // A clip started from the beginning every time the node becomes active (empty for none).
+    std::string playOnEnable;
+    // A clip that does not loop reached its end (not sent when an event destroyed the node).
+    Signal<const std::string&> onFinished;
 
     std::string_view TypeName() const override { return "AnimationPlayer"; }
     std::unique_ptr<Component> Clone() const override;
-    void Start() override;
+    void OnEnable() override;
     void Update(const FrameTime& time) override;
 
     void AddClip(std::shared_ptr<const AnimationClip> clip);

@@ -27,7 +27,10 @@ SDL_FRect ToF(const Rect& r) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontLibrary& fonts)
-    : renderer_(renderer), textures_(renderer, assets), texts_(renderer, fonts) {}
+    : renderer_(renderer), textures_(renderer, assets), texts_(renderer, fonts), prepared_(renderer) {
+    SDL_RendererInfo info;
+    prepareSprites_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SceneRenderer::Draw(Scene& scene, Color background) {
     int w = 0;
@@ -44,6 +47,7 @@ void SceneRenderer::Draw(Scene& scene, Color background) {
     DrawNode(scene.Root(), Transform2D{}, Rect{}, 1.0f, clip);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();
+    prepared_.EndFrame();
 }
 
 void SceneRenderer::ApplyClip(const Clip& clip) {
@@ -92,7 +96,8 @@ void SceneRenderer::DrawImage(const Image& image, const Node& node, const Rect& 
     if (c.a <= 0.0f) return;
     ++drawn_;
     if (!image.sprite) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // An opaque fill needs no blending, which the software renderer does far faster.
+        SDL_SetRenderDrawBlendMode(renderer_, Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
         SDL_FRect r = ToF(pixels);
         SDL_RenderFillRectF(renderer_, &r);
@@ -114,28 +119,43 @@ void SceneRenderer::DrawImage(const Image& image, const Node& node, const Rect& 
     }
     Rect dst = pixels;
     if (image.preserveAspect && f.w > 0 && f.h > 0) {
-        float s = std::min(pixels.size.x / float(f.w), pixels.size.y / float(f.h));
-        Vec2 size{float(f.w) * s, float(f.h) * s};
+        float fit = std::min(pixels.size.x / float(f.w), pixels.size.y / float(f.h));
+        Vec2 size{float(f.w) * fit, float(f.h) * fit};
         dst = Rect{pixels.min + (pixels.size - size) * 0.5f, size};
     }
     bool sliced = image.mode == ImageMode::Sliced &&
                   (f.borderLeft | f.borderRight | f.borderTop | f.borderBottom) != 0;
+    // Corners keep their size (scaled with the view) unless the image is too small for them.
+    float s = view_.scale;
+    float shrink = 1.0f;
+    if (sliced) {
+        shrink = std::min({1.0f, dst.size.x / std::max(1.0f, float(f.borderLeft + f.borderRight) * s),
+                           dst.size.y / std::max(1.0f, float(f.borderTop + f.borderBottom) * s)});
+    }
+    bool scrolled = material && material->GetTexture("_MainTex");
+    if (prepareSprites_ && !scrolled) {
+        int x0 = int(std::lround(dst.min.x));
+        int y0 = int(std::lround(dst.min.y));
+        SDL_Rect d{x0, y0, int(std::lround(dst.min.x + dst.size.x)) - x0, int(std::lround(dst.min.y + dst.size.y)) - y0};
+        if (d.w <= 0 || d.h <= 0) return;
+        ScaledImageKey key{sprite.sheet->ImageAddress(), f, d.w, d.h, sliced, int(std::lround(s * shrink * 1000.0f)),
+                           uint32_t(Byte(c.r)) << 16 | uint32_t(Byte(c.g)) << 8 | uint32_t(Byte(c.b))};
+        SDL_Texture* ready = prepared_.Get(key, textures_.Pixels(sprite.sheet->ImageAddress()));
+        if (!ready) return;
+        SDL_SetTextureAlphaMod(ready, Byte(c.a));
+        SDL_RenderCopy(renderer_, ready, nullptr, &d);
+        return;
+    }
     if (!sliced) {
         SDL_FRect d = ToF(dst);
         SDL_RenderCopyF(renderer_, texture, &src, &d);
         return;
     }
-    // Nine pieces: corners keep their size (scaled with the view), edges stretch one way.
-    float s = view_.scale;
-    float dl = float(f.borderLeft) * s;
-    float dr = float(f.borderRight) * s;
-    float dt = float(f.borderTop) * s;
-    float db = float(f.borderBottom) * s;
-    float shrink = std::min({1.0f, dst.size.x / std::max(1.0f, dl + dr), dst.size.y / std::max(1.0f, dt + db)});
-    dl *= shrink;
-    dr *= shrink;
-    dt *= shrink;
-    db *= shrink;
+    // Nine pieces: corners keep their size, edges stretch one way, the middle both.
+    float dl = float(f.borderLeft) * s * shrink;
+    float dr = float(f.borderRight) * s * shrink;
+    float dt = float(f.borderTop) * s * shrink;
+    float db = float(f.borderBottom) * s * shrink;
     int sx[4] = {src.x, src.x + f.borderLeft, src.x + src.w - f.borderRight, src.x + src.w};
     int sy[4] = {src.y, src.y + f.borderTop, src.y + src.h - f.borderBottom, src.y + src.h};
     float dx[4] = {dst.min.x, dst.min.x + dl, dst.min.x + dst.size.x - dr, dst.min.x + dst.size.x};

@@ -4,6 +4,7 @@
 // multiplied down the tree, and scroll lists clipping their content.
 #pragma once
 
+#include "host/render/ScaledImageCache.h"
 #include "host/render/TextCache.h"
 #include "host/render/TextureCache.h"
 #include "host/render/ViewTransform.h"
@@ -30,6 +31,9 @@ public:
     const ViewTransform& View() const { return view_; }
     TextCache& Texts() { return texts_; }
     TextureCache& Textures() { return textures_; }
+    ScaledImageCache& PreparedSprites() { return prepared_; }
+    // On the software renderer sprites are drawn from copies prepared at their size.
+    bool PreparesSprites() const { return prepareSprites_; }
     // Nodes drawn in the last frame (images and texts).
     size_t DrawnLastFrame() const { return drawn_; }
 
@@ -46,6 +50,8 @@ private:
     SDL_Renderer* renderer_;
     TextureCache textures_;
     TextCache texts_;
+    ScaledImageCache prepared_;
+    bool prepareSprites_ = false;
     ViewTransform view_;
     size_t drawn_ = 0;
 };

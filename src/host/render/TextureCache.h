@@ -8,6 +8,7 @@
 
 typedef struct SDL_Renderer SDL_Renderer;
 typedef struct SDL_Texture SDL_Texture;
+typedef struct SDL_Surface SDL_Surface;
 
 namespace host {
 
@@ -23,11 +24,19 @@ public:
     // The texture of the image at `address`; throws when it cannot be loaded.
     SDL_Texture* Get(std::string_view address);
     size_t Size() const { return textures_.size(); }
+    // The image's pixels (ARGB8888), from which sprites are prepared for the software renderer.
+    SDL_Surface* Pixels(std::string_view address) { return Load(address).pixels; }
 
 private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;
+    };
+    Entry& Load(std::string_view address);
+
     SDL_Renderer* renderer_;
     const Assets& assets_;
-    std::map<std::string, SDL_Texture*, std::less<>> textures_;
+    std::map<std::string, Entry, std::less<>> textures_;
 };
 
 }  // namespace host

@@ -188,9 +188,9 @@ ComponentMaker ReadAnimationPlayer(JsonFields& f, TemplateContext& context) {
             player->AddClip(ReadClipEntry(e, f.Where() + " clips[" + std::to_string(index++) + "]", context));
         }
     }
-    player->playOnStart = f.String("playOnStart");
-    if (!player->playOnStart.empty() && !player->HasClip(player->playOnStart)) {
-        f.Fail("playOnStart", "names no clip of this player");
+    player->playOnEnable = f.String("playOnEnable");
+    if (!player->playOnEnable.empty() && !player->HasClip(player->playOnEnable)) {
+        f.Fail("playOnEnable", "names no clip of this player");
     }
     return CopiesOf(player);
 }

@@ -79,7 +79,7 @@ TEST(AudioSourceTest, PlaysOnEnableThroughTheOutput) {
     EXPECT_FLOAT_EQ(device.Effects()[0].volume, 0.4f);
 }
 
-// Tests run with SDL_AUDIODRIVER=dummy: the mixer opens and takes the sound without hardware.
+// On SDL's dummy driver the mixer opens and takes the sound without any hardware.
 TEST(MixerAudioDeviceTest, OpensOnTheDummyDriverAndPlays) {
     std::string error;
     auto device = MixerAudioDevice::Open(&error);

@@ -150,5 +150,48 @@ TEST_F(SceneRendererTest, SpritesComeFromTheirSheet) {
     EXPECT_NEAR(c.b, 0.0f, 0.01f);
 }
 
+TEST_F(SceneRendererTest, SlicedSpritesKeepTheirCornersAndArePreparedOnceForTheSoftwareRenderer) {
+    // A 6×6 sprite: transparent 2×2 corners, white elsewhere; borders of 2 pixels.
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 6, 6, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<uint32_t*>(sheet->pixels);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            bool corner = (x < 2 || x > 3) && (y < 2 || y > 3);
+            px[y * (sheet->pitch / 4) + x] = SDL_MapRGBA(sheet->format, 255, 255, 255, corner ? 0 : 255);
+        }
+    }
+    std::filesystem::create_directories(files.Root() / "Sprites");
+    ASSERT_EQ(IMG_SavePNG(sheet, (files.Root() / "Sprites/Panel.png").string().c_str()), 0);
+    SDL_FreeSurface(sheet);
+    files.Write("Sprites/Panel.spriteatlas",
+                R"({"image": "Sprites/Panel.png", "sprites": {"Panel": {"rect": [0, 0, 6, 6], "border": [2, 2, 2, 2]}}})");
+    SpriteSheetLibrary sheets(assets);
+    Node& panel = scene.Root().AddChild(std::make_unique<Node>("Panel"));
+    panel.rect.sizeDelta = {400, 200};  // 200×100 pixels on the half-size canvas
+    auto& image = panel.AddComponent<Image>();
+    image.sprite = sheets.Get("Sprites/Panel.spriteatlas")->GetSprite("Panel");
+    image.mode = ImageMode::Sliced;
+    image.color = Color{0, 1, 0, 1};
+    renderer.Draw(scene);
+    ASSERT_TRUE(renderer.PreparesSprites());
+    // The panel spans x 80..280, y 270..370; corners are one scaled pixel (half a design
+    // unit at this size: borders are 2 units, so 1 pixel) and stay transparent.
+    EXPECT_NEAR(canvas.PixelAt(80, 270).g, 0.0f, 0.01f);
+    EXPECT_NEAR(canvas.PixelAt(81, 271).g, 1.0f, 0.01f);
+    EXPECT_NEAR(canvas.PixelAt(180, 320).g, 1.0f, 0.01f);
+    EXPECT_NEAR(canvas.PixelAt(180, 320).r, 0.0f, 0.01f) << "tinted";
+    uint64_t prepared = renderer.PreparedSprites().PreparedCount();
+    EXPECT_EQ(prepared, 1u);
+
+    image.color.a = 0.5f;  // a fade reuses the prepared copy
+    renderer.Draw(scene);
+    EXPECT_EQ(renderer.PreparedSprites().PreparedCount(), prepared);
+    EXPECT_NEAR(canvas.PixelAt(180, 320).g, 0.5f, 0.02f);
+    image.color = Color{1, 0, 0, 1};  // another tint is prepared anew
+    renderer.Draw(scene);
+    EXPECT_EQ(renderer.PreparedSprites().PreparedCount(), prepared + 1);
+    EXPECT_NEAR(canvas.PixelAt(180, 320).r, 1.0f, 0.01f);
+}
+
 }  // namespace
 }  // namespace host

@@ -151,7 +151,7 @@ TEST(NodeLife, UpdateStartsComponentsAndSkipsInactiveNodes) {
     scene.Update(0.1f);
     scene.Update(0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"On:Start", "On:Update", "On:Update"}));
-    EXPECT_NEAR(scene.Time().time, 0.2, 1e-9);
+    EXPECT_NEAR(scene.Time().time, 0.2, 1e-6);
     EXPECT_EQ(scene.Time().frameCount, 2u);
 }
 

@@ -1,0 +1,100 @@
+#include "app/Game.h"
+
+#include "config/ConfigManager.h"
+#include "host/ads/RewardedVideoSettings.h"
+
+#include <chrono>
+#include <string>
+
+namespace mg::app {
+
+namespace {
+uint64_t TimeSeed() { return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()); }
+
+// Until the draw screens exist, the draw pop-ups are log lines naming the page and its data.
+class LoggingDrawPages final : public DrawPresentation {
+public:
+    explicit LoggingDrawPages(host::Log& log) : log_(log) {}
+    void OpenDrawResultPop(const std::vector<DrawResultItem>& results) override {
+        std::string line = "打开页面 DrawResultPop:";
+        for (const DrawResultItem& r : results) {
+            line += " " + std::to_string(r.id) + "×" + std::to_string(r.num);
+        }
+        log_.Info(line);
+    }
+    void OpenVideoConfirmPop(const std::string& text, std::function<void()>) override {
+        log_.Info("打开页面 GeneralConfirmPop: " + text);
+    }
+
+private:
+    host::Log& log_;
+};
+
+cfg::ConfigManager& LoadedTables(const std::filesystem::path& assetsDir) {
+    cfg::ConfigManager& configs = cfg::ConfigManager::Instance();
+    configs.SetAssets(host::Assets(assetsDir));
+    configs.InitTables();
+    return configs;
+}
+}  // namespace
+
+Game::Game(const GameOptions& options)
+    : dataFolder_(host::DataFolder(options.dataDir)),
+      clock_(options.fixedNow ? std::unique_ptr<host::Clock>(std::make_unique<host::FixedClock>(*options.fixedNow))
+                              : std::unique_ptr<host::Clock>(std::make_unique<host::SystemClock>())),
+      fixedClock_(dynamic_cast<host::FixedClock*>(clock_.get())),
+      random_(std::make_unique<host::SeededRandom>(options.seed.value_or(TimeSeed()))),
+      configs_(LoadedTables(options.assetsDir)),
+      log_(std::make_unique<host::Log>(
+          host::Log::Options{.toStderr = options.logToStderr, .capture = false, .file = dataFolder_ / "mousegang.log"})),
+      presentation_(std::make_unique<LoggingPresentation>(*log_)) {
+    main_ = std::make_unique<MainManager>(MainManager::Context{
+        configs_.Configs(), *clock_, *random_, *log_, dataFolder_, *presentation_});
+    main_->BindTimedSessionSteps();
+    main_->BindMouseSessionSteps();
+    gamer_ = std::make_unique<GamerManager>(*main_);
+    gamer_->SetTrainingDone([this](int32_t slotId) { main_->BuildMouseTrain(slotId); });
+    daily_ = std::make_unique<DailyManager>(*main_);
+    video_ = std::make_unique<host::LocalRewardedVideo>(host::LocalRewardedVideo::Settings{}, log_.get());
+    ads_ = std::make_unique<ADManager>(*video_, *main_, host::RewardedVideoSettings::Read(host::Assets(options.assetsDir)));
+    drawPages_ = std::make_unique<LoggingDrawPages>(*log_);
+    features_ = std::make_unique<FeatureServices>(*main_, *ads_, *drawPages_, daily_.get());
+    ADManager::SetInstance(ads_.get());
+    MainManager::SetInstance(main_.get());
+    GamerManager::SetInstance(gamer_.get());
+    DailyManager::SetInstance(daily_.get());
+}
+
+Game::~Game() {
+    if (ADManager::HasInstance() && &ADManager::Instance() == ads_.get()) ADManager::SetInstance(nullptr);
+    if (DailyManager::HasInstance() && &DailyManager::Instance() == daily_.get()) DailyManager::SetInstance(nullptr);
+    if (GamerManager::HasInstance() && &GamerManager::Instance() == gamer_.get()) GamerManager::SetInstance(nullptr);
+    if (MainManager::HasInstance() && &MainManager::Instance() == main_.get()) MainManager::SetInstance(nullptr);
+}
+
+void Game::Start() {
+    main_->Online();
+    gamer_->Init();
+    daily_->Start();
+}
+
+void Game::Frame(float dt) {
+    if (fixedClock_ != nullptr) fixedClock_->Advance(dt);
+    ads_->Update(dt);
+    gamer_->Tick(dt);
+    daily_->Update();
+}
+
+void Game::Pause() { main_->OffLine(); }
+
+void Game::Resume() {
+    main_->OnlineGetFun();
+    daily_->OnResume();
+}
+
+void Game::Quit() {
+    log_->Info("离线");
+    main_->OffLine();
+}
+
+}  // namespace mg::app

@@ -1,0 +1,85 @@
+// The composition root: builds the game's services in their order — log, clock, random
+// source, assets and tables, the rule managers with their presentation — registers the
+// singletons, and drives the session: start, frames, pause, resume and quit.
+#pragma once
+
+#include "host/Clock.h"
+#include "host/DateTime.h"
+#include "host/Files.h"
+#include "host/Log.h"
+#include "host/Random.h"
+#include "rules/DailyManager.h"
+#include "rules/GamerManager.h"
+#include "rules/LoggingPresentation.h"
+#include "rules/MainManager.h"
+#include "features/DrawPresentation.h"
+#include "features/FeatureServices.h"
+#include "framework/ADManager.h"
+#include "host/ads/LocalRewardedVideo.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace cfg {
+class ConfigManager;
+}
+
+namespace mg::app {
+
+struct GameOptions {
+    std::filesystem::path dataDir;                // empty: the default per-user data folder
+    std::filesystem::path assetsDir = "assets";   // the bundled data
+    std::optional<uint64_t> seed;                 // empty: seeded from the time
+    std::optional<host::DateTime> fixedNow;       // a clock standing at this time, moved only by frames
+    bool logToStderr = true;
+};
+
+class Game {
+public:
+    // Loads the tables first: a broken table throws its located cfg::ConfigError before the
+    // data folder is touched. Then opens the log file and builds the managers.
+    explicit Game(const GameOptions& options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The start sequence without screens: the player online, the tick on it, the daily check.
+    void Start();
+    // One frame of `dt` seconds: the tick and the daily check's timer. A fixed clock moves by `dt`.
+    void Frame(float dt);
+    // The application goes to the background (pause or focus loss) and comes back.
+    void Pause();
+    void Resume();
+    // The quit path: "离线", stamp and save.
+    void Quit();
+
+    host::Log& Log() { return *log_; }
+    host::Clock& Clock() { return *clock_; }
+    MainManager& Main() { return *main_; }
+    GamerManager& Gamer() { return *gamer_; }
+    DailyManager& Daily() { return *daily_; }
+    ADManager& Ads() { return *ads_; }
+    host::LocalRewardedVideo& Video() { return *video_; }
+    FeatureServices& Features() { return *features_; }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+
+private:
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<host::Clock> clock_;
+    host::FixedClock* fixedClock_ = nullptr;  // the same clock when it is a fixed one
+    std::unique_ptr<host::Random> random_;
+    cfg::ConfigManager& configs_;
+    std::unique_ptr<host::Log> log_;
+    std::unique_ptr<LoggingPresentation> presentation_;
+    std::unique_ptr<MainManager> main_;
+    std::unique_ptr<GamerManager> gamer_;
+    std::unique_ptr<DailyManager> daily_;
+    std::unique_ptr<host::LocalRewardedVideo> video_;
+    std::unique_ptr<ADManager> ads_;
+    std::unique_ptr<DrawPresentation> drawPages_;
+    std::unique_ptr<FeatureServices> features_;
+};
+
+}  // namespace mg::app

@@ -1,0 +1,114 @@
+#include "features/DrawPanelModel.h"
+
+#include "config/Tables.h"
+#include "config/Validation.h"
+#include "features/AdVideo.h"
+#include "features/DrawManager.h"
+#include "features/DrawPresentation.h"
+#include "features/FeatureText.h"
+#include "rules/MainManager.h"
+
+namespace mg {
+
+namespace {
+// Ten draws for the price of nine.
+constexpr int32_t kTenDrawPriceCount = 9;
+}  // namespace
+
+DrawPanelModel::DrawPanelModel(MainManager& main, DrawManager& draws, AdVideo& video, DrawPresentation& pages)
+    : main_(main), draws_(draws), video_(video), pages_(pages) {}
+
+bool DrawPanelModel::IsPoolComplete(int index) {
+    if (index < 0 || index >= draws_.PoolCount()) return false;
+    return DrawManager::IsComplete(draws_.PoolData(index));
+}
+
+bool DrawPanelModel::IsReachable(int index) {
+    if (index == 1) return IsPoolComplete(0);
+    if (index == 2) return IsPoolComplete(1);
+    return index >= 0 && index < draws_.PoolCount();
+}
+
+void DrawPanelModel::Next() {
+    const int count = draws_.PoolCount();
+    if (count == 0) return;
+    int i = poolIndex_ + 1;
+    if (i == 1 && !IsPoolComplete(0)) i = 2;
+    if (i == 2 && !IsPoolComplete(1)) i = 3;
+    if (i >= count) i = 0;
+    poolIndex_ = i;
+}
+
+void DrawPanelModel::Previous() {
+    const int count = draws_.PoolCount();
+    if (count == 0) return;
+    int i = poolIndex_ - 1;
+    // Wrapping lands on the last pool; the skips below keep a locked pool 2 or 1 from showing
+    // when there are only three pools.
+    if (i < 0) i = count - 1;
+    if (i == 2 && !IsPoolComplete(1)) i = 1;
+    if (i == 1 && !IsPoolComplete(0)) i = 0;
+    poolIndex_ = i;
+}
+
+void DrawPanelModel::OneDrawClick() {
+    const auto* pool = draws_.poolList.at(static_cast<size_t>(poolIndex_));
+    const int index = poolIndex_;
+    if (pool->CostItem) {
+        const auto& cost = *pool->CostItem;
+        if (main_.ItemNum(cost.Id) < cost.Num) {
+            const std::string& text = main_.Tables().TbL10nConfig().Get(cfg::TextId::DrawCostVideoOffer).Text;
+            pages_.OpenVideoConfirmPop(FormatText(text, CostItemName()), [this] { VideoDraw(); });
+            return;
+        }
+        main_.RemoveItem(cost.Id, cost.Num);
+    }
+    draws_.OneDraw(index);
+    CheckUnlockTips(index);
+}
+
+void DrawPanelModel::TenDrawClick() {
+    const auto* pool = draws_.poolList.at(static_cast<size_t>(poolIndex_));
+    const int index = poolIndex_;
+    if (pool->CostItem) {
+        const auto& cost = *pool->CostItem;
+        const double price = static_cast<double>(cost.Num) * kTenDrawPriceCount;
+        if (main_.ItemNum(cost.Id) < price) {
+            const std::string& text = main_.Tables().TbL10nConfig().Get(cfg::TextId::NotEnoughItem).Text;
+            main_.Presenter().ShowTip(FormatText(text, CostItemName()));
+            return;
+        }
+        main_.RemoveItem(cost.Id, price);
+    }
+    draws_.TenDraw(index);
+    CheckUnlockTips(index);
+}
+
+void DrawPanelModel::VideoDraw() {
+    const int index = poolIndex_;
+    WatchVideo(video_, main_.Presenter(), cfg::AdScenario::Draw, [this, index] { draws_.OneDraw(index); });
+}
+
+void DrawPanelModel::CheckUnlockTips(int index) {
+    PlayerData& player = main_.Player();
+    if (index == 0 && !player.IsFirstDraw1 && IsPoolComplete(0)) {
+        player.IsFirstDraw1 = true;
+        main_.Presenter().ShowTip("解锁中级金币池");
+    } else if (index == 1 && !player.IsFirstDraw2 && IsPoolComplete(1)) {
+        player.IsFirstDraw2 = true;
+        main_.Presenter().ShowTip("解锁高级金币池");
+    }
+}
+
+std::string DrawPanelModel::ProgressText() {
+    const DrawPoolBase& pool = draws_.PoolData(poolIndex_);
+    return std::to_string(pool.CollectionCompleteValue + pool.IndustryCompleteValue) + "/" +
+           std::to_string(pool.CollectionCompleteMax + pool.IndustryCompleteMax);
+}
+
+std::string DrawPanelModel::CostItemName() const {
+    const auto* pool = draws_.poolList.at(static_cast<size_t>(poolIndex_));
+    return main_.Tables().TbItemConfig().Get(pool->CostItem->Id).Name;
+}
+
+}  // namespace mg

@@ -1,0 +1,23 @@
+#include "features/FeatureServices.h"
+
+#include "rules/DailyManager.h"
+#include "rules/MainManager.h"
+
+namespace mg {
+
+FeatureServices::FeatureServices(MainManager& main, AdVideo& video, DrawPresentation& pages, DailyManager* daily)
+    : draws(main, pages), shop(main, video), tasks(main) {
+    SessionSteps& steps = main.Steps();
+    steps.Bind(NewPlayerStep::DayTasks, [this] { tasks.ResetDayTask(); });
+    steps.Bind(NewPlayerStep::Shop, [this] { shop.ResetShop(); });
+    steps.Bind(OnlineStep::DrawPools, [this] { draws.InitPool(); });
+    steps.Bind(OnlineStep::Shop, [this] { shop.Init(); });
+    steps.Bind(OnlineStep::Tasks, [this] { tasks.Init(); });
+    main.SetIndustryIncomeTask([this](int32_t amount) { return tasks.CountIndustryIncome(amount); });
+    if (daily != nullptr) {
+        daily->SetResetDayTask([this] { tasks.ResetDayTask(); });
+        daily->SetResetShop([this] { shop.ResetShop(); });
+    }
+}
+
+}  // namespace mg

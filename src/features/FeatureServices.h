@@ -1,0 +1,29 @@
+// The draw, shop and task services of one run, built on the game's MainManager and hooked into
+// the session start (new game and online), the daily reset and the industry income.
+#pragma once
+
+#include "features/DrawManager.h"
+#include "features/ShopManager.h"
+#include "features/TaskManager.h"
+
+namespace mg {
+
+class AdVideo;
+class DailyManager;
+class DrawPresentation;
+class MainManager;
+
+class FeatureServices {
+public:
+    // Binds the session steps and the income seam on `main`, and the daily reset on `daily`
+    // when there is one. One set of services per MainManager: binding twice throws.
+    FeatureServices(MainManager& main, AdVideo& video, DrawPresentation& pages, DailyManager* daily);
+    FeatureServices(const FeatureServices&) = delete;
+    FeatureServices& operator=(const FeatureServices&) = delete;
+
+    DrawManager draws;
+    ShopManager shop;
+    TaskManager tasks;
+};
+
+}  // namespace mg

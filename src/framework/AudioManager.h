@@ -1,0 +1,63 @@
+// Music and sound effects with the volumes kept in the local preferences. The music player
+// changes tracks with a fade: the old music fades out over 1 s, the new one starts at volume 0
+// and fades in over 1 s; asking for the music already playing changes nothing. A scene object
+// with a static `instance`, set when it is created.
+#pragma once
+
+#include "framework/BgmType.h"
+#include "host/anim/Sequence.h"
+#include "host/audio/EffectPlayer.h"
+#include "host/audio/MusicPlayer.h"
+#include "host/ui/Component.h"
+
+#include <array>
+#include <memory>
+
+namespace host {
+class AudioClip;
+class AudioDevice;
+}  // namespace host
+
+namespace mg {
+
+class AddressManager;
+class AudioSourceCatcher;
+class PlayerPrefsManager;
+
+class AudioManager final : public host::Component {
+public:
+    static inline AudioManager* instance = nullptr;
+
+    AudioManager(AddressManager& addresses, PlayerPrefsManager& prefs, host::AudioDevice& device);
+
+    std::string_view TypeName() const override { return "AudioManager"; }
+    // Takes the volumes from the preferences and sets the AudioBridge functions.
+    void Awake() override;
+    void Update(const host::FrameTime& time) override;
+    void OnDestroy() override;
+
+    void SetBgmVolume(float volume, bool needSave);
+    void SetEffectVolume(float volume, bool needSave);
+    // The clip of a track, loaded on first use ("Bgm/bgm_main", "Bgm/bgm_login").
+    std::shared_ptr<const host::AudioClip> GetBgmClip(BgmType type);
+    void PlayBgm(BgmType type, float volume = 1.0f);
+    // Plays `clip` once at EffectVolume × volume, over whatever is sounding.
+    void PlayEffect(std::shared_ptr<const host::AudioClip> clip, float volume = 1.0f);
+    // Sets the volume of the catcher's own audio source to EffectVolume.
+    void CatchAudioSource(AudioSourceCatcher& catcher);
+
+    host::MusicPlayer BgmSource;
+    host::EffectPlayer EffectSource;
+    float BgmVolume = 1.0f;
+    float EffectVolume = 1.0f;
+    std::array<std::shared_ptr<const host::AudioClip>, 3> BgmClips;
+    std::shared_ptr<host::Sequence> FadeBgmSq;
+
+private:
+    AddressManager& addresses_;
+    // The clip the running fade is switching to.
+    std::shared_ptr<const host::AudioClip> fadingTo_;
+    PlayerPrefsManager& prefs_;
+};
+
+}  // namespace mg

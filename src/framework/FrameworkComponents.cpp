@@ -1,0 +1,90 @@
+#include "framework/FrameworkComponents.h"
+
+#include "framework/AddressManager.h"
+#include "framework/AudioSourceCatcher.h"
+#include "framework/MatAni.h"
+#include "framework/Page.h"
+#include "framework/PlayAudioEffect.h"
+#include "framework/ScreenTapFX.h"
+#include "framework/TabbedScreen.h"
+#include "framework/TipTextItemCpt.h"
+#include "framework/TipsManager.h"
+#include "framework/demo/DemoPanel.h"
+#include "framework/demo/DemoPop.h"
+#include "host/ui/ComponentRegistry.h"
+
+namespace mg {
+
+namespace {
+
+template <class T>
+host::ComponentMaker CopiesOf(std::shared_ptr<T> prototype) {
+    return [prototype] { return prototype->Clone(); };
+}
+
+}  // namespace
+
+void RegisterFrameworkComponents(host::ComponentRegistry& registry, const FrameworkServices& services) {
+    registry.RegisterSimple<Page>("Page");
+    registry.RegisterSimple<TabPage>("TabPage");
+    registry.RegisterSimple<AudioSourceCatcher>("AudioSourceCatcher");
+    registry.RegisterSimple<DemoPanel>("DemoPanel");
+    registry.RegisterSimple<DemoPop>("DemoPop");
+
+    auto localize = services.localize;
+    registry.Register("TipsManager", [localize](host::JsonFields& f, host::TemplateContext&) {
+        auto tips = std::make_shared<TipsManager>(localize);
+        tips->tipsItemPath = f.String("tipsItem", tips->tipsItemPath);
+        tips->moneyItemPath = f.String("moneyItem", tips->moneyItemPath);
+        tips->startPosPath = f.String("startPos", tips->startPosPath);
+        tips->moneyPosPath = f.String("moneyPos", tips->moneyPosPath);
+        return CopiesOf(tips);
+    });
+    registry.Register("TipTextItemCpt", [](host::JsonFields& f, host::TemplateContext&) {
+        auto row = std::make_shared<TipTextItemCpt>();
+        row->textRootPath = f.String("textRoot", row->textRootPath);
+        row->textPath = f.String("text", row->textPath);
+        return CopiesOf(row);
+    });
+    registry.Register("MatAni", [](host::JsonFields& f, host::TemplateContext&) {
+        auto m = std::make_shared<MatAni>();
+        m->colorName = f.String("colorName");
+        m->colorValue = f.Colour("colorValue", m->colorValue);
+        m->paraName = f.String("paraName");
+        m->paraName1 = f.String("paraName1");
+        m->paraName2 = f.String("paraName2");
+        m->paraName3 = f.String("paraName3");
+        m->paraName4 = f.String("paraName4");
+        m->value = f.Float("value", 0.0f);
+        m->value1 = f.Float("value1", 0.0f);
+        m->value2 = f.Float("value2", 0.0f);
+        m->value3 = f.Float("value3", 0.0f);
+        m->value4 = f.Float("value4", 0.0f);
+        m->texName = f.String("texName");
+        m->texOffsetValue = f.Vector("texOffsetValue", m->texOffsetValue);
+        m->texTilingValue = f.Vector("texTilingValue", m->texTilingValue);
+        m->texName1 = f.String("texName1");
+        m->texOffsetValue1 = f.Vector("texOffsetValue1", m->texOffsetValue1);
+        m->texTilingValue1 = f.Vector("texTilingValue1", m->texTilingValue1);
+        return CopiesOf(m);
+    });
+    AddressManager* addresses = &services.addresses;
+    registry.Register("PlayAudioEffect", [addresses](host::JsonFields& f, host::TemplateContext&) {
+        auto effect = std::make_shared<PlayAudioEffect>();
+        std::string clip = f.String("clip");
+        if (!clip.empty()) effect->clipOnClick = addresses->LoadAudioClipAsync(clip);
+        return CopiesOf(effect);
+    });
+    host::PointerInput* input = &services.input;
+    host::Log* log = &services.log;
+    registry.Register("ScreenTapFX", [input, log](host::JsonFields& f, host::TemplateContext&) {
+        auto fx = std::make_shared<ScreenTapFX>(*input, *log);
+        fx->fxSamplePath = f.String("fxSample", fx->fxSamplePath);
+        fx->fxContainerPath = f.String("fxContainer");
+        fx->fxLifeTime = f.Float("fxLifeTime", fx->fxLifeTime);
+        if (fx->fxLifeTime <= 0.0f) f.Fail("fxLifeTime", "must be positive");
+        return CopiesOf(fx);
+    });
+}
+
+}  // namespace mg

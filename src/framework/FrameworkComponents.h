@@ -1,0 +1,29 @@
+// Registers the component types the framework adds to screen templates: pages, tab pages,
+// the tips manager and its rows, the material animator, click sounds, volume catchers and
+// the tap effect, and the demonstration screens.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace host {
+class ComponentRegistry;
+class Log;
+class PointerInput;
+}  // namespace host
+
+namespace mg {
+
+class AddressManager;
+
+struct FrameworkServices {
+    host::PointerInput& input;
+    host::Log& log;
+    AddressManager& addresses;
+    // The text of a localization id.
+    std::function<std::string(int)> localize;
+};
+
+void RegisterFrameworkComponents(host::ComponentRegistry& registry, const FrameworkServices& services);
+
+}  // namespace mg

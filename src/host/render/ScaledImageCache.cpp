@@ -1,0 +1,72 @@
+#include "host/render/ScaledImageCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+ScaledImageCache::~ScaledImageCache() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* ScaledImageCache::Get(const ScaledImageKey& key, SDL_Surface* sheet) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) it = entries_.emplace(key, Entry{Prepare(key, sheet), 0}).first;
+    it->second.lastUsedFrame = frame_;
+    return it->second.texture;
+}
+
+void ScaledImageCache::EndFrame() {
+    ++frame_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsedFrame > keepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* ScaledImageCache::Prepare(const ScaledImageKey& key, SDL_Surface* sheet) {
+    ++prepared_;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(sheet, uint8_t(key.tint >> 16), uint8_t(key.tint >> 8), uint8_t(key.tint));
+    const SpriteFrame& f = key.frame;
+    if (!key.sliced) {
+        SDL_Rect src{f.x, f.y, f.w, f.h};
+        SDL_Rect dst{0, 0, key.width, key.height};
+        SDL_BlitScaled(sheet, &src, out, &dst);
+    } else {
+        float s = float(key.borderScale) / 1000.0f;
+        int dl = int(std::lround(float(f.borderLeft) * s));
+        int dr = int(std::lround(float(f.borderRight) * s));
+        int dt = int(std::lround(float(f.borderTop) * s));
+        int db = int(std::lround(float(f.borderBottom) * s));
+        int sx[4] = {f.x, f.x + f.borderLeft, f.x + f.w - f.borderRight, f.x + f.w};
+        int sy[4] = {f.y, f.y + f.borderTop, f.y + f.h - f.borderBottom, f.y + f.h};
+        int dx[4] = {0, dl, key.width - dr, key.width};
+        int dy[4] = {0, dt, key.height - db, key.height};
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                SDL_Rect ps{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+                SDL_Rect pd{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+                if (ps.w <= 0 || ps.h <= 0 || pd.w <= 0 || pd.h <= 0) continue;
+                SDL_BlitScaled(sheet, &ps, out, &pd);
+            }
+        }
+    }
+    SDL_SetSurfaceColorMod(sheet, 255, 255, 255);
+    SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_BLEND);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, out);
+    SDL_FreeSurface(out);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace host

@@ -1,0 +1,50 @@
+// What the mouse training screen does beyond the manager's operations: starting slot 1 freely
+// and slot 2 through a rewarded video that spends one stored charge, and adopting a finished
+// run's candidates for diamonds.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace mg {
+
+class MainManager;
+struct MouseBase;
+
+class MouseTrainRules {
+public:
+    // The rewarded-video service as the training screen needs it.
+    class Video {
+    public:
+        virtual ~Video() = default;
+        virtual bool IsReady() = 0;
+        // Plays a video and calls `done` once with whether it was watched to the end.
+        virtual void Show(std::function<void(bool success)> done) = 0;
+    };
+
+    static constexpr int32_t kFreeSlot = 1;
+    static constexpr int32_t kVideoSlot = 2;
+
+    MouseTrainRules(MainManager& main, Video& video) : main_(main), video_(video) {}
+
+    // The diamonds adopting `candidate` costs, by its star grade.
+    int32_t AdoptPrice(const MouseBase& candidate) const;
+    // Adopts candidate `index` of slot `slotId`: pays the diamonds, adds the mouse to the roster
+    // and empties its place, so a candidate is adopted once. False when the place is empty or
+    // the diamonds are short (the shortage tip).
+    bool Adopt(int32_t slotId, int32_t index);
+
+    void StartFreeTrain();
+    // Plays a video; when it is watched, one charge is spent and slot 2 starts. Nothing happens
+    // (a log line) without a charge or while slot 2 cannot be started.
+    void StartVideoTrain();
+
+private:
+    bool CanStartVideoTrain() const;
+
+    MainManager& main_;
+    Video& video_;
+    bool videoPlaying_ = false;
+};
+
+}  // namespace mg

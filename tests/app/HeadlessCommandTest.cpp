@@ -1,0 +1,97 @@
+// The headless command end to end on the bundled data: a first run leaves a new player's
+// save and the log, a second run loads it and catches up, and a broken table fails with its
+// location without touching the data folder.
+#include "app/Commands.h"
+
+#include <gtest/gtest.h>
+#include <simdjson.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Fresh(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / ("mg_app_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(dir);
+    return dir;
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST(Headless, FirstRunLeavesANewPlayersSave) {
+    const fs::path data = Fresh("first");
+    ASSERT_EQ(mg::app::Main({"headless", "--data-dir", data.string(), "--frames", "10", "--dt", "0.016", "--seed", "1",
+                             "--now", "2026-03-14 09:30:00"}),
+              0);
+    ASSERT_TRUE(fs::exists(data / "PlayerData.json"));
+    simdjson::dom::parser parser;
+    const simdjson::dom::element save = parser.load((data / "PlayerData.json").string());
+    // Ten frames of 0.016 s on a clock standing at 09:30:00.
+    EXPECT_EQ(std::string_view(save["Time"].get_string().value()), "2026-03-14 09:30:00");
+    EXPECT_EQ(int64_t(save["lastDayOfYear"]), 73);  // the daily reset ran
+    EXPECT_EQ(int64_t(save["CurrentChapterID"]), 1);
+    EXPECT_EQ(save["OfferList"].get_array().size(), 5u);
+    EXPECT_NEAR(double(save["goodsTime"]), 0.16, 1e-4);
+    EXPECT_NEAR(double(save["offerTime"]), 0.16, 1e-4);
+    EXPECT_EQ(double(save["Package"]["10001"]["num"]), 10000.0);
+    const std::string log = ReadAll(data / "mousegang.log");
+    EXPECT_NE(log.find("找不到存档"), std::string::npos);
+    EXPECT_NE(log.find("每日刷新"), std::string::npos);
+    EXPECT_NE(log.find("离线"), std::string::npos);
+
+    // The next start reads the save and measures the time away (20 minutes).
+    ASSERT_EQ(mg::app::Main({"headless", "--data-dir", data.string(), "--frames", "1", "--seed", "2", "--now",
+                             "2026-03-14 09:50:00"}),
+              0);
+    const std::string second = ReadAll(data / "mousegang.log");
+    EXPECT_NE(second.find("读取playerdata"), std::string::npos);
+    EXPECT_NE(second.find("挂机时间1200秒"), std::string::npos);
+    EXPECT_NE(second.find("打开页面 HangupPop: 20分钟 10001×0"), std::string::npos);
+    EXPECT_NE(second.find("刷新货物×10"), std::string::npos);
+    const simdjson::dom::element again = parser.load((data / "PlayerData.json").string());
+    EXPECT_EQ(std::string_view(again["Time"].get_string().value()), "2026-03-14 09:50:00");
+    fs::remove_all(data);
+}
+
+TEST(Headless, ABrokenTableFailsWithItsPlaceAndLeavesNoData) {
+    const fs::path assets = Fresh("assets");
+    fs::copy(MG_DEFAULT_ASSETS, assets, fs::copy_options::recursive);
+    const fs::path doc = assets / "Config" / "business_tbindustryconfig.json";
+    std::string text = ReadAll(doc);
+    const size_t at = text.find("\"Cycle\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 7, "\"Cycel\"");
+    std::ofstream(doc) << text;
+    const fs::path data = Fresh("broken");
+
+    testing::internal::CaptureStderr();
+    const int rc = mg::app::Main({"headless", "--data-dir", data.string(), "--assets", assets.string(), "--frames", "3"});
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(err.find("business_tbindustryconfig[0].Cycle"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(data));
+    fs::remove_all(assets);
+}
+
+TEST(Headless, BadOptionsAreUsageErrors) {
+    const fs::path data = Fresh("usage");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(mg::app::Main({"headless", "--data-dir", data.string(), "--frames", "ten"}), 2);
+    EXPECT_EQ(mg::app::Main({"headless", "--data-dir", data.string(), "--dt", "-1"}), 2);
+    EXPECT_EQ(mg::app::Main({"headless", "--data-dir", data.string(), "--bogus"}), 2);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(data));
+}

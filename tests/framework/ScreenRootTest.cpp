@@ -1,0 +1,130 @@
+#include "framework/MatAni.h"
+#include "framework/MonoSingle.h"
+#include "framework/PageManager.h"
+#include "framework/ScreenRoot.h"
+#include "framework/ScreenTapFX.h"
+#include "framework/TipsManager.h"
+#include "host/Log.h"
+#include "host/audio/SilentAudioDevice.h"
+#include "host/render/FontLibrary.h"
+#include "host/render/SceneRenderer.h"
+#include "host/render/SdlLibraries.h"
+#include "host/render/SoftwareCanvas.h"
+#include "host/ui/Button.h"
+#include "host/ui/Image.h"
+#include "host/ui/TempAssets.h"
+#include "state/PlayerPrefsManager.h"
+
+#include <gtest/gtest.h>
+
+namespace mg {
+namespace {
+
+// The bundled screen root and demonstration screens, brought up as the game does.
+class ScreenRootTest : public ::testing::Test {
+protected:
+    testing_assets::TempAssets prefsFolder;
+    host::Log log;
+    PlayerPrefsManager prefs{prefsFolder.Root() / "prefs.json", log};
+    host::SilentAudioDevice device;
+    std::unique_ptr<ScreenRoot> ui;
+
+    void SetUp() override {
+        ui = std::make_unique<ScreenRoot>(ScreenRoot::Options{host::Assets(MG_DEFAULT_ASSETS), &log, &prefs, &device, {}});
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) ui->Update(1.0f / 60.0f);
+    }
+    void Tap(const std::string& path) {
+        host::Node* node = ui->Scene().Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        host::Vec2 p = node->WorldRect().Center();
+        ui->Scene().Input().PointerDown(0, p);
+        ui->Scene().Input().PointerUp(0, p);
+    }
+};
+
+TEST_F(ScreenRootTest, TheDemoScreenOpensAPopUpAndATipByTaps) {
+    ui->OpenFirstScreen();
+    Frames(30);
+    PageManager& pages = ui->Pages();
+    ASSERT_NE(pages.Panel, nullptr);
+    EXPECT_EQ(pages.Panel->GetNode().Path(), "Scene/UGUI/Panels/MainPanel");
+    EXPECT_NE(ui->Scene().Find(MonoSingRoot::kName), nullptr);
+
+    Tap("UGUI/Panels/MainPanel/Buttons/OpenPop");
+    Frames(30);
+    ASSERT_EQ(pages.PopList.size(), 1u);
+    EXPECT_EQ(pages.PopList[0]->name, PageName::GeneralRulePop);
+    EXPECT_EQ(device.Effects().size(), 1u) << "the button's click sound";
+
+    Tap("UGUI/Panels/MainPanel/Buttons/ShowTip");
+    EXPECT_EQ(pages.PopList.size(), 1u) << "the pop-up's backdrop takes the tap";
+    Tap("UGUI/Popups/GeneralRulePop/Window/Close");
+    Frames(30);
+    EXPECT_TRUE(pages.PopList.empty());
+    EXPECT_EQ(ui->Scene().Find("UGUI/Popups/GeneralRulePop"), nullptr);
+
+    Tap("UGUI/Panels/MainPanel/Buttons/ShowTip");
+    Frames(2);
+    ASSERT_NE(ui->Tips(), nullptr);
+    ASSERT_EQ(ui->Tips()->showingTips.size(), 1u);
+    EXPECT_TRUE(log.Contains("记录页面MainPanel"));
+}
+
+TEST_F(ScreenRootTest, TapsShowAnEffectThatReturnsToItsPool) {
+    auto* fx = ui->Scene().Find("UGUI/TapFX")->GetComponent<ScreenTapFX>();
+    ASSERT_NE(fx, nullptr);
+    ui->Scene().Input().PointerDown(0, {100, 100});
+    ui->Scene().Input().PointerUp(0, {100, 100});
+    EXPECT_EQ(fx->ActiveCount(), 1u);
+    Frames(30);
+    EXPECT_EQ(fx->ActiveCount(), 0u);
+    EXPECT_EQ(fx->PoolCount(), 1u);
+    ui->Scene().Input().PointerDown(0, {300, 300});
+    EXPECT_EQ(fx->PoolCount(), 0u) << "the pooled effect is used again";
+
+    host::Log quiet;
+    host::Node holder("NoSample");
+    holder.AddComponent<ScreenTapFX>(ui->Scene().Input(), quiet);
+    EXPECT_TRUE(quiet.Contains("没有找到屏幕特效"));
+}
+
+TEST_F(ScreenRootTest, MatAniCopiesItsValuesIntoTheImageMaterial) {
+    host::Node node("Glow");
+    auto& image = node.AddComponent<host::Image>();
+    auto& mat = node.AddComponent<MatAni>();
+    mat.colorName = "_Color";
+    mat.paraName1 = "_Strength";
+    mat.texName = "_MainTex";
+    ASSERT_TRUE(node.SetAnimatedValue("MatAni.value1", 0.7f));
+    ASSERT_TRUE(node.SetAnimatedValue("MatAni.colorValue.g", 0.25f));
+    ASSERT_TRUE(node.SetAnimatedValue("MatAni.texOffsetValue.x", 0.5f));
+    mat.Apply();
+    ASSERT_NE(image.material, nullptr);
+    EXPECT_FLOAT_EQ(*image.material->GetFloat("_Strength"), 0.7f);
+    EXPECT_FLOAT_EQ(image.material->GetColor("_Color")->g, 0.25f);
+    EXPECT_FLOAT_EQ(image.material->GetTexture("_MainTex")->offset.x, 0.5f);
+    EXPECT_EQ(image.material->GetFloat("_Other"), nullptr) << "names left empty are skipped";
+}
+
+TEST_F(ScreenRootTest, TheFirstScreenDrawnHeadlessShowsItsText) {
+    host::SdlLibraries sdl(false);
+    ui->OpenFirstScreen();
+    Frames(30);
+    host::FontLibrary fonts(host::FontLibrary::FindDefault(ui->Assets()));
+    host::SoftwareCanvas canvas(720, 1280);
+    host::SceneRenderer renderer(canvas.Renderer(), ui->Assets(), fonts);
+    renderer.Draw(ui->Scene());
+    // The title's box: dark glyph pixels on the yellow banner.
+    host::Rect title = ui->Scene().Find("UGUI/Panels/MainPanel/Banner/Title")->WorldRect();
+    int dark = 0;
+    for (int y = int(1280 - title.Max().y); y < int(1280 - title.min.y); ++y) {
+        for (int x = int(title.min.x); x < int(title.Max().x); ++x) dark += canvas.PixelAt(x, y).r < 0.4f ? 1 : 0;
+    }
+    EXPECT_GT(dark, 3000);
+    EXPECT_GT(canvas.PixelAt(20, 20).r, 0.9f) << "the banner's yellow around the title";
+}
+
+}  // namespace
+}  // namespace mg
