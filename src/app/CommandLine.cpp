@@ -51,7 +51,8 @@ static const char* kUsage =
     "commands:\n"
     "  (none)       play the game in a window\n"
     "  validate     load every table and check what the rules rely on\n"
-    "  headless     --frames N --dt S: start, run N frames, quit, without a window\n"
+    "  headless     --frames N --dt S [--now \"yyyy-MM-dd HH:mm:ss\"]: start, run N frames, quit,\n"
+    "               without a window (--now: a fixed clock moved only by the frames)\n"
     "  fight        --level ID | --offer INDEX: one battle on the current save\n"
     "  screenshot   --out FILE.png [--frames N]: draw the first screen to a PNG\n";
 

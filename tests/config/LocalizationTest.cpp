@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -14,7 +16,10 @@ namespace {
 class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::path(::testing::TempDir()) / "mg_localization";
+        // One folder per test process: ctest runs the cases in parallel.
+        root_ = std::filesystem::path(::testing::TempDir()) /
+                ("mg_localization_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root_ / "Config");
         const FixtureDocs docs = FixtureDocs().Set("common_tbl10nconfig", R"([
             {"Id": 69, "Text": {"key": "t69", "text": "{0}不足"}},
