@@ -38,8 +38,15 @@ void Json::RequireArray() const {
 }
 
 bool Json::Lookup(const char* name, element& value) const {
-    simdjson::dom::object object;
-    if (el_.get_object().get(object) != simdjson::SUCCESS) return false;
+    if (!walked_) {
+        simdjson::dom::object object;
+        if (el_.get_object().get(object) != simdjson::SUCCESS) return false;
+        const auto begin = object.begin();
+        begin_ = begin;
+        next_ = begin;
+        end_ = object.end();
+        walked_ = true;
+    }
     // Compared character by character up to the key's length, stopping at the end of `name`
     // (never reading past it), so `name` needs no strlen on every lookup.
     const auto matches = [name](const simdjson::dom::object::iterator& it) {
@@ -53,16 +60,13 @@ bool Json::Lookup(const char* name, element& value) const {
     const auto found = [&](simdjson::dom::object::iterator it) {
         value = it.value();
         next_ = ++it;
-        hasNext_ = true;
         return true;
     };
-    const auto begin = object.begin();
-    const auto end = object.end();
-    const auto start = hasNext_ ? next_ : begin;
-    for (auto it = start; it != end; ++it) {
+    const auto start = next_;
+    for (auto it = start; it != end_; ++it) {
         if (matches(it)) return found(it);
     }
-    for (auto it = begin; it != start; ++it) {
+    for (auto it = begin_; it != start; ++it) {
         if (matches(it)) return found(it);
     }
     return false;

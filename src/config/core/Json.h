@@ -112,8 +112,11 @@ private:
     const char* key_ = nullptr;  // member name, or null for an array element
     size_t index_ = 0;
     std::string_view document_;
+    // The members of this object, once a lookup has walked them: where the next search starts.
+    mutable simdjson::dom::object::iterator begin_{};
     mutable simdjson::dom::object::iterator next_{};
-    mutable bool hasNext_ = false;
+    mutable simdjson::dom::object::iterator end_{};
+    mutable bool walked_ = false;
 };
 
 }  // namespace cfg
