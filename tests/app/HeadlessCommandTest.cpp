@@ -1,35 +1,20 @@
 // The headless command end to end on the bundled data: a first run leaves a new player's
 // save and the log, a second run loads it and catches up, and a broken table fails with its
 // location without touching the data folder.
+#include "AppTestSupport.h"
 #include "app/Commands.h"
 
 #include <gtest/gtest.h>
 #include <simdjson.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path Fresh(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("mg_app_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(dir);
-    return dir;
-}
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
+using mg::app::test::Fresh;
+using mg::app::test::ReadAll;
 
 TEST(Headless, FirstRunLeavesANewPlayersSave) {
     const fs::path data = Fresh("first");
@@ -67,14 +52,8 @@ TEST(Headless, FirstRunLeavesANewPlayersSave) {
 }
 
 TEST(Headless, ABrokenTableFailsWithItsPlaceAndLeavesNoData) {
-    const fs::path assets = Fresh("assets");
-    fs::copy(MG_DEFAULT_ASSETS, assets, fs::copy_options::recursive);
-    const fs::path doc = assets / "Config" / "business_tbindustryconfig.json";
-    std::string text = ReadAll(doc);
-    const size_t at = text.find("\"Cycle\"");
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, 7, "\"Cycel\"");
-    std::ofstream(doc) << text;
+    const fs::path assets = mg::app::test::CopyOfAssets("assets");
+    ASSERT_TRUE(mg::app::test::Patch(assets / "Config" / "business_tbindustryconfig.json", "\"Cycle\"", "\"Cycel\""));
     const fs::path data = Fresh("broken");
 
     testing::internal::CaptureStderr();
