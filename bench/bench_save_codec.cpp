@@ -4,6 +4,7 @@
 // the bare parse; the codec should stay within 4x.
 #include "state/SaveCodec.h"
 
+#include "../tests/state/FakeRecordFactory.h"
 #include "../tests/state/LateGamePlayer.h"
 
 #include <benchmark/benchmark.h>
@@ -17,50 +18,8 @@
 
 namespace {
 
-// Item rows as the tables would give them; the other records are not looked up here.
-class BenchRecords : public mg::RecordFactory {
-public:
-    mg::ItemBase NewItem(int32_t id, double num) const override {
-        mg::ItemBase item;
-        item.id = id;
-        item.num = num;
-        item.type = cfg::ItemType::Currenty;
-        item.Quality = cfg::Quality::Orange;
-        item.Icon = "Icon_" + std::to_string(id);
-        return item;
-    }
-    mg::SoldierTrain NewSoldierTrain(int32_t id) const override {
-        mg::SoldierTrain t;
-        t.Id = id;
-        t.Property = cfg::Property::BaseAtk_Soldier1001;
-        t.PropertyBase = cfg::PropertyBase::BaseAtk;
-        t.SoldierId = 1001;
-        return t;
-    }
-    mg::IndustryBase NewIndustry(int32_t id) const override {
-        mg::IndustryBase industry;
-        industry.Id = id;
-        industry.Income = NewItem(10001, 150.0);
-        industry.Cycle = 7.5f;
-        return industry;
-    }
-    mg::GoodsBase NewGoods(int32_t id) const override {
-        mg::GoodsBase goods;
-        goods.Id = id;
-        goods.Value = 321;
-        return goods;
-    }
-    mg::DrawPoolBase NewDrawPool(int32_t id) const override {
-        mg::DrawPoolBase pool;
-        pool.Id = id;
-        pool.CommonPoolWeight = 1000;
-        return pool;
-    }
-    bool HasLevel(int32_t) const override { return true; }
-};
-
-const BenchRecords& Records() {
-    static const BenchRecords records;
+const mgtest::FakeRecordFactory& Records() {
+    static const mgtest::FakeRecordFactory records;
     return records;
 }
 

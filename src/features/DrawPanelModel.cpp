@@ -2,7 +2,7 @@
 
 #include "config/Tables.h"
 #include "config/Validation.h"
-#include "features/AdVideo.h"
+#include "rules/RewardedVideo.h"
 #include "features/DrawManager.h"
 #include "features/DrawPresentation.h"
 #include "features/FeatureText.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kTenDrawPriceCount = 9;
 }  // namespace
 
-DrawPanelModel::DrawPanelModel(MainManager& main, DrawManager& draws, AdVideo& video, DrawPresentation& pages)
+DrawPanelModel::DrawPanelModel(MainManager& main, DrawManager& draws, RewardedVideo& video, DrawPresentation& pages)
     : main_(main), draws_(draws), video_(video), pages_(pages) {}
 
 bool DrawPanelModel::IsPoolComplete(int index) {

@@ -7,7 +7,7 @@
 
 namespace mg {
 
-class AdVideo;
+class RewardedVideo;
 class DrawManager;
 class DrawPresentation;
 class MainManager;
@@ -15,7 +15,7 @@ struct DrawPoolBase;
 
 class DrawPanelModel {
 public:
-    DrawPanelModel(MainManager& main, DrawManager& draws, AdVideo& video, DrawPresentation& pages);
+    DrawPanelModel(MainManager& main, DrawManager& draws, RewardedVideo& video, DrawPresentation& pages);
 
     // The pool shown, an index into the draw manager's poolList.
     int PoolIndex() const { return poolIndex_; }
@@ -44,7 +44,7 @@ private:
 
     MainManager& main_;
     DrawManager& draws_;
-    AdVideo& video_;
+    RewardedVideo& video_;
     DrawPresentation& pages_;
     int poolIndex_ = 0;
 };

@@ -5,7 +5,7 @@
 
 namespace mg {
 
-FeatureServices::FeatureServices(MainManager& main, AdVideo& video, DrawPresentation& pages, DailyManager* daily)
+FeatureServices::FeatureServices(MainManager& main, RewardedVideo& video, DrawPresentation& pages, DailyManager* daily)
     : draws(main, pages), shop(main, video), tasks(main) {
     SessionSteps& steps = main.Steps();
     steps.Bind(NewPlayerStep::DayTasks, [this] { tasks.ResetDayTask(); });

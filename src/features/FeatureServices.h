@@ -8,7 +8,7 @@
 
 namespace mg {
 
-class AdVideo;
+class RewardedVideo;
 class DailyManager;
 class DrawPresentation;
 class MainManager;
@@ -17,7 +17,7 @@ class FeatureServices {
 public:
     // Binds the session steps and the income seam on `main`, and the daily reset on `daily`
     // when there is one. One set of services per MainManager: binding twice throws.
-    FeatureServices(MainManager& main, AdVideo& video, DrawPresentation& pages, DailyManager* daily);
+    FeatureServices(MainManager& main, RewardedVideo& video, DrawPresentation& pages, DailyManager* daily);
     FeatureServices(const FeatureServices&) = delete;
     FeatureServices& operator=(const FeatureServices&) = delete;
 

@@ -2,7 +2,7 @@
 
 #include "config/Tables.h"
 #include "config/Validation.h"
-#include "features/AdVideo.h"
+#include "rules/RewardedVideo.h"
 #include "features/FeatureText.h"
 #include "host/Log.h"
 #include "rules/MainManager.h"
@@ -20,7 +20,7 @@ ShopManager& ShopManager::Instance() {
     return *instance_;
 }
 
-ShopManager::ShopManager(MainManager& main, AdVideo& video) : main_(main), video_(video) {}
+ShopManager::ShopManager(MainManager& main, RewardedVideo& video) : main_(main), video_(video) {}
 
 void ShopManager::Init() { player = &main_.Player(); }
 

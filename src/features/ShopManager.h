@@ -6,13 +6,13 @@
 
 namespace mg {
 
-class AdVideo;
+class RewardedVideo;
 class MainManager;
 class PlayerData;
 
 class ShopManager {
 public:
-    ShopManager(MainManager& main, AdVideo& video);
+    ShopManager(MainManager& main, RewardedVideo& video);
     ShopManager(const ShopManager&) = delete;
     ShopManager& operator=(const ShopManager&) = delete;
 
@@ -38,7 +38,7 @@ private:
     static ShopManager* instance_;
 
     MainManager& main_;
-    AdVideo& video_;
+    RewardedVideo& video_;
 };
 
 }  // namespace mg

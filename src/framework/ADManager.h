@@ -4,7 +4,7 @@
 // without playing.
 #pragma once
 
-#include "features/AdVideo.h"
+#include "rules/RewardedVideo.h"
 #include "framework/ADBase.h"
 #include "host/ads/RewardedVideoSettings.h"
 
@@ -21,7 +21,7 @@ namespace mg {
 
 class MainManager;
 
-class ADManager final : public AdVideo {
+class ADManager final : public RewardedVideo {
 public:
     ADManager(host::RewardedVideoService& service, MainManager& main, host::RewardedVideoSettings settings);
     ~ADManager() override;

@@ -2,6 +2,7 @@
 
 #include "rules/MainManager.h"
 #include "rules/MathTools.h"
+#include "rules/RewardedVideo.h"
 
 namespace mg {
 
@@ -10,7 +11,7 @@ constexpr int64_t kLongestShownMinutes = 720;
 constexpr int kVideoMultiplier = 3;
 }  // namespace
 
-HangupPopModel::HangupPopModel(MainManager& main, Video& video, int64_t minutes, ItemBase money,
+HangupPopModel::HangupPopModel(MainManager& main, RewardedVideo& video, int64_t minutes, ItemBase money,
                                std::function<void()> close)
     : main_(main), video_(video), minutes_(minutes), money_(std::move(money)), close_(std::move(close)) {}
 
@@ -31,6 +32,7 @@ void HangupPopModel::Collect() {
 
 void HangupPopModel::WatchVideo() {
     if (!open_ || videoPlaying_) return;
+    video_.SetsShowingScenario(cfg::AdScenario::Hangup);
     if (!video_.IsReady()) {
         main_.Presenter().ShowTip("广告还没准备好");
         return;

@@ -12,20 +12,12 @@
 namespace mg {
 
 class MainManager;
+class RewardedVideo;
 
 class HangupPopModel {
 public:
-    // The rewarded-video service as the pop-up needs it.
-    class Video {
-    public:
-        virtual ~Video() = default;
-        virtual bool IsReady() = 0;
-        // Plays a video and calls `done` once with whether it was watched to the end.
-        virtual void Show(std::function<void(bool success)> done) = 0;
-    };
-
     // `close` closes the pop-up's page.
-    HangupPopModel(MainManager& main, Video& video, int64_t minutes, ItemBase money, std::function<void()> close);
+    HangupPopModel(MainManager& main, RewardedVideo& video, int64_t minutes, ItemBase money, std::function<void()> close);
 
     // "您已离开{0}分钟，…" for up to 720 minutes, the "more than 720 minutes" text beyond.
     std::string Text() const;
@@ -43,7 +35,7 @@ private:
     void Grant(double amount);
 
     MainManager& main_;
-    Video& video_;
+    RewardedVideo& video_;
     int64_t minutes_;
     ItemBase money_;
     std::function<void()> close_;

@@ -3,6 +3,7 @@
 #include "config/Tables.h"
 #include "host/Log.h"
 #include "rules/MainManager.h"
+#include "rules/RewardedVideo.h"
 
 #include <optional>
 #include <stdexcept>
@@ -60,6 +61,7 @@ bool MouseTrainRules::CanStartVideoTrain() const {
 
 void MouseTrainRules::StartVideoTrain() {
     if (videoPlaying_ || !CanStartVideoTrain()) return;
+    video_.SetsShowingScenario(cfg::AdScenario::MouseTrain);
     if (!video_.IsReady()) {
         main_.Presenter().ShowTip("广告还没准备好");
         return;

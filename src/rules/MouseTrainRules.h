@@ -9,23 +9,15 @@
 namespace mg {
 
 class MainManager;
+class RewardedVideo;
 struct MouseBase;
 
 class MouseTrainRules {
 public:
-    // The rewarded-video service as the training screen needs it.
-    class Video {
-    public:
-        virtual ~Video() = default;
-        virtual bool IsReady() = 0;
-        // Plays a video and calls `done` once with whether it was watched to the end.
-        virtual void Show(std::function<void(bool success)> done) = 0;
-    };
-
     static constexpr int32_t kFreeSlot = 1;
     static constexpr int32_t kVideoSlot = 2;
 
-    MouseTrainRules(MainManager& main, Video& video) : main_(main), video_(video) {}
+    MouseTrainRules(MainManager& main, RewardedVideo& video) : main_(main), video_(video) {}
 
     // The diamonds adopting `candidate` costs, by its star grade.
     int32_t AdoptPrice(const MouseBase& candidate) const;
@@ -43,7 +35,7 @@ private:
     bool CanStartVideoTrain() const;
 
     MainManager& main_;
-    Video& video_;
+    RewardedVideo& video_;
     bool videoPlaying_ = false;
 };
 

@@ -17,6 +17,14 @@ struct Seed {
 // What every new player starts with: money, diamonds, fame and three mouse display slots.
 constexpr Seed kSeedItems[] = {{10001, 10000.0}, {10002, 100.0}, {10003, 100.0}, {10004, 3.0}};
 
+// The record `id` of `map`, or null with `missing` logged.
+template <typename Map>
+auto FindOrSay(Map& map, int32_t id, host::Log& log, const std::string& missing) {
+    auto* found = map.Find(id);
+    if (!found) log.Info(missing);
+    return found;
+}
+
 }  // namespace
 
 PlayerData::PlayerData() {
@@ -73,33 +81,23 @@ DrawPoolBase& PlayerData::GetDrawPoolData(int32_t id, const RecordFactory& make,
 }
 
 CollectionBase* PlayerData::GetCollection(int32_t id, host::Log& log) {
-    CollectionBase* found = CollecitonList.Find(id);
-    if (!found) log.Info("未拥有指定" + std::to_string(id) + "的藏品");
-    return found;
+    return FindOrSay(CollecitonList, id, log, "未拥有指定" + std::to_string(id) + "的藏品");
 }
 
 TaskBase* PlayerData::GetMainTaskData(int32_t id, host::Log& log) {
-    TaskBase* found = MainTaskDataList.Find(id);
-    if (!found) log.Info("任务" + std::to_string(id) + "不存在 或 已完成");
-    return found;
+    return FindOrSay(MainTaskDataList, id, log, "任务" + std::to_string(id) + "不存在 或 已完成");
 }
 
 TaskBase* PlayerData::GetDayTaskData(int32_t id, host::Log& log) {
-    TaskBase* found = DayTaskDataList.Find(id);
-    if (!found) log.Info("任务" + std::to_string(id) + "不存在 或 已完成");
-    return found;
+    return FindOrSay(DayTaskDataList, id, log, "任务" + std::to_string(id) + "不存在 或 已完成");
 }
 
 MouseBase* PlayerData::GetMouseBase(int32_t id, host::Log& log) {
-    MouseBase* found = MouseList.Find(id);
-    if (!found) log.Info("老鼠" + std::to_string(id) + "不存在 ");
-    return found;
+    return FindOrSay(MouseList, id, log, "老鼠" + std::to_string(id) + "不存在 ");
 }
 
 ShopItem* PlayerData::GetShopItem(int32_t id, host::Log& log) {
-    ShopItem* found = shopList.Find(id);
-    if (!found) log.Info("商品槽" + std::to_string(id) + "不存在 ");
-    return found;
+    return FindOrSay(shopList, id, log, "商品槽" + std::to_string(id) + "不存在 ");
 }
 
 void PlayerData::AddMouseMatchPool(int32_t id, host::Log& log) {

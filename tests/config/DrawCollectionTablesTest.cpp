@@ -5,38 +5,19 @@
 #include "config/draw/DrawConfig.h"
 #include "config/item/ItemConfig.h"
 
+#include "config/TableTestSupport.h"
+#include "config/ValidRows.h"
+
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 using cfg::ConfigError;
+using cfg::fixture::BuildFrom;
+using cfg::fixture::ErrorOf;
+using cfg::fixture::ItemRow;
 
 namespace {
-
-// Builds `table` from the JSON text `text`, which names the document `docName` in errors.
-template <typename Table>
-void BuildFrom(Table& table, const std::string& text, const char* docName) {
-    simdjson::dom::parser parser;
-    const simdjson::dom::element root = parser.parse(text).value();
-    table.Build(cfg::Json(root, docName));
-}
-
-ConfigError ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ConfigError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "expected a ConfigError";
-    return ConfigError(ConfigError::Kind::Load, "none raised", "", "");
-}
-
-std::string ItemRow(int id) {
-    return R"({"Id":)" + std::to_string(id) +
-           R"(,"Name":{"key":"n","text":"t"},"Desc":{"key":"d","text":"t"},"Icon":"i","Quality":0,"Type":1,)"
-           R"("UseType":0,"UseCategory":0,"CustomArgs":[],"Tab":0})";
-}
 
 // A souvenir row with `perks` (a JSON array) and the rest of the columns filled in.
 std::string CollectionRow(int id, const std::string& perks) {

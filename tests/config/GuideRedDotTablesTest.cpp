@@ -5,41 +5,21 @@
 #include "config/guide/GuideOperationConfig.h"
 #include "config/redDot/RedDotConfig.h"
 
+#include "config/TableTestSupport.h"
+#include "config/ValidRows.h"
+
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <tuple>
 
 using cfg::ConfigError;
+using cfg::fixture::BuildFrom;
+using cfg::fixture::ErrorOf;
+using cfg::fixture::With;
 using cfg::guide::GuideType;
 
 namespace {
-
-// Builds `table` from the JSON text `text`, which names the document `docName` in errors.
-template <typename Table>
-void BuildFrom(Table& table, const std::string& text, const char* docName) {
-    simdjson::dom::parser parser;
-    const simdjson::dom::element root = parser.parse(text).value();
-    table.Build(cfg::Json(root, docName));
-}
-
-ConfigError ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ConfigError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "expected a ConfigError";
-    return ConfigError(ConfigError::Kind::Load, "none raised", "", "");
-}
-
-std::string Patched(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
 
 std::string GuideRow(const std::string& trigger) {
     return R"([{"Id": 1, "Trigger": )" + trigger +
@@ -110,8 +90,8 @@ TEST(GuideTablesTest, GuideFaultsAreLocated) {
         {GuideRow(R"({"$type": "guidetriggernone"})"), "guide_tbguideconfig[0].Trigger.$type"},
         {GuideRow(R"({"$type": "GuideTriggerLevelBegin"})"), "guide_tbguideconfig[0].Trigger.LevelId"},
         {GuideRow(R"("GuideTriggerNone")"), "guide_tbguideconfig[0].Trigger"},
-        {Patched(GuideRow(R"({"$type": "GuideTriggerNone"})"), "true", "1"), "guide_tbguideconfig[0].NeedRecord"},
-        {Patched(GuideRow(R"({"$type": "GuideTriggerNone"})"), R"("Type": 0)", R"("Type": "Operation")"),
+        {With(GuideRow(R"({"$type": "GuideTriggerNone"})"), "true", "1"), "guide_tbguideconfig[0].NeedRecord"},
+        {With(GuideRow(R"({"$type": "GuideTriggerNone"})"), R"("Type": 0)", R"("Type": "Operation")"),
          "guide_tbguideconfig[0].GuideList[1].Type"},
         {R"([{"Id": 1, "GuideList": [], "NeedRecord": false}])", "guide_tbguideconfig[0].Trigger"},
     };
@@ -162,7 +142,7 @@ TEST(GuideTablesTest, DialogueFaultsAreLocated) {
           {R"("Role": "boss", "Name")", R"("Name")", "guide_tbguidedialogueconfig[0].Role"}}) {
         cfg::guide::TbGuideDialogueConfig lines;
         const ConfigError e =
-            ErrorOf([&] { BuildFrom(lines, Patched(kDialogue, from, to), "guide_tbguidedialogueconfig"); });
+            ErrorOf([&] { BuildFrom(lines, With(kDialogue, from, to), "guide_tbguidedialogueconfig"); });
         EXPECT_EQ(e.GetKind(), ConfigError::Kind::Serialization) << where;
         EXPECT_EQ(e.Where(), where);
     }
@@ -209,7 +189,7 @@ TEST(GuideTablesTest, ContentPosNeedsNumericXAndY) {
     };
     for (const Case& c : cases) {
         cfg::guide::TbGuideOperationConfig ops;
-        const ConfigError e = ErrorOf([&] { BuildFrom(ops, Patched(kOperations, pos, c.to), "guide_tbguideoperationconfig"); });
+        const ConfigError e = ErrorOf([&] { BuildFrom(ops, With(kOperations, pos, c.to), "guide_tbguideoperationconfig"); });
         EXPECT_EQ(e.GetKind(), ConfigError::Kind::Serialization) << c.to;
         EXPECT_EQ(e.Message(), "") << c.to;
         EXPECT_EQ(e.Where(), c.where);

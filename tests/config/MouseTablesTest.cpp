@@ -6,39 +6,20 @@
 #include "config/mouse/MousePropertyConfig.h"
 #include "config/mouse/MouseTrainConfig.h"
 
+#include "config/TableTestSupport.h"
+#include "config/ValidRows.h"
+
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 using cfg::ConfigError;
+using cfg::fixture::BuildFrom;
+using cfg::fixture::ErrorOf;
+using cfg::fixture::ItemRow;
 using cfg::mouse::MouseProperty;
 
 namespace {
-
-// Builds `table` from the JSON text `text`, which names the document `docName` in errors.
-template <typename Table>
-void BuildFrom(Table& table, const std::string& text, const char* docName) {
-    simdjson::dom::parser parser;
-    const simdjson::dom::element root = parser.parse(text).value();
-    table.Build(cfg::Json(root, docName));
-}
-
-ConfigError ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ConfigError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "expected a ConfigError";
-    return ConfigError(ConfigError::Kind::Load, "none raised", "", "");
-}
-
-std::string ItemRow(int id) {
-    return R"({"Id":)" + std::to_string(id) +
-           R"(,"Name":{"key":"n","text":"t"},"Desc":{"key":"d","text":"t"},"Icon":"i","Quality":0,"Type":1,)"
-           R"("UseType":0,"UseCategory":0,"CustomArgs":[],"Tab":0})";
-}
 
 const std::string kMouseConst = R"([{
     "MaxLevel": 30,

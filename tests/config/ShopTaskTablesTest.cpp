@@ -5,49 +5,24 @@
 #include "config/task/DayTaskInfo.h"
 #include "config/task/MainTaskInfo.h"
 
+#include "config/TableTestSupport.h"
+#include "config/ValidRows.h"
+
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <tuple>
 
 using cfg::ConfigError;
+using cfg::fixture::BuildFrom;
+using cfg::fixture::ErrorOf;
+using cfg::fixture::ItemRow;
+using cfg::fixture::With;
 using cfg::task::TaskType;
 
 namespace {
 
-// Builds `table` from the JSON text `text`, which names the document `docName` in errors.
-template <typename Table>
-void BuildFrom(Table& table, const std::string& text, const char* docName) {
-    simdjson::dom::parser parser;
-    const simdjson::dom::element root = parser.parse(text).value();
-    table.Build(cfg::Json(root, docName));
-}
-
-ConfigError ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ConfigError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "expected a ConfigError";
-    return ConfigError(ConfigError::Kind::Load, "none raised", "", "");
-}
-
-std::string ItemRow(int id) {
-    return R"({"Id":)" + std::to_string(id) +
-           R"(,"Name":{"key":"n","text":"t"},"Desc":{"key":"d","text":"t"},"Icon":"i","Quality":0,"Type":1,)"
-           R"("UseType":0,"UseCategory":0,"CustomArgs":[],"Tab":0})";
-}
-
 // Replaces the first `from` in `text` with `to`; the fixture must contain `from`.
-std::string Patched(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
 const std::string kShop = R"([
     {"Id": 1, "Type": 1, "BuyNum": 3, "Pool": [
         {"Id": 10001, "Num": 5000, "Weight": 60, "CostItemId": 10002, "CostItemNum": 20},
@@ -125,14 +100,14 @@ TEST_F(ShopTaskTablesTest, ShopFaultsAreLocated) {
     };
     for (const Case& c : cases) {
         cfg::shop::TbShopConfig shop;
-        const ConfigError e = ErrorOf([&] { BuildFrom(shop, Patched(kShop, c.from, c.to), "shop_tbshopconfig"); });
+        const ConfigError e = ErrorOf([&] { BuildFrom(shop, With(kShop, c.from, c.to), "shop_tbshopconfig"); });
         EXPECT_EQ(e.GetKind(), ConfigError::Kind::Serialization) << c.where;
         EXPECT_EQ(e.Message(), "") << c.where;
         EXPECT_EQ(e.Where(), c.where);
     }
 
     cfg::shop::TbShopConfig dup;
-    const ConfigError e = ErrorOf([&] { BuildFrom(dup, Patched(kShop, R"("Id": 2, "Type": 2)", R"("Id": 1, "Type": 2)"),
+    const ConfigError e = ErrorOf([&] { BuildFrom(dup, With(kShop, R"("Id": 2, "Type": 2)", R"("Id": 1, "Type": 2)"),
                                                   "shop_tbshopconfig"); });
     EXPECT_EQ(e.GetKind(), ConfigError::Kind::DuplicateKey);
     EXPECT_EQ(e.Where(), "shop_tbshopconfig[1]");
@@ -179,7 +154,7 @@ TEST_F(ShopTaskTablesTest, MainTaskFaultsAreLocated) {
     for (const Case& c : cases) {
         cfg::task::TbMainTaskInfoConfig tasks;
         const ConfigError e =
-            ErrorOf([&] { BuildFrom(tasks, Patched(kMainTasks, c.from, c.to), "task_tbmaintaskinfoconfig"); });
+            ErrorOf([&] { BuildFrom(tasks, With(kMainTasks, c.from, c.to), "task_tbmaintaskinfoconfig"); });
         EXPECT_EQ(e.GetKind(), ConfigError::Kind::Serialization) << c.where;
         EXPECT_EQ(e.Where(), c.where);
     }
@@ -205,7 +180,7 @@ TEST_F(ShopTaskTablesTest, DailyStagesShareTheirIndex) {
           {"[1, 3, 5]", "5", "task_tbdaytaskinfoconfig[0].NeedValue"},
           {R"({"Id": 555, "Num": 1})", "555", "task_tbdaytaskinfoconfig[0].Reward[1]"}}) {
         cfg::task::TbDayTaskInfoConfig bad;
-        const ConfigError e = ErrorOf([&] { BuildFrom(bad, Patched(kDayTasks, from, to), "task_tbdaytaskinfoconfig"); });
+        const ConfigError e = ErrorOf([&] { BuildFrom(bad, With(kDayTasks, from, to), "task_tbdaytaskinfoconfig"); });
         EXPECT_EQ(e.GetKind(), ConfigError::Kind::Serialization) << where;
         EXPECT_EQ(e.Where(), where);
     }

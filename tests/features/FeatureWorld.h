@@ -2,11 +2,11 @@
 // scripted rewarded video and a recorder of the draw pages.
 #pragma once
 
-#include "features/AdVideo.h"
-#include "features/DrawPresentation.h"
 #include "features/DrawPanelModel.h"
+#include "features/DrawPresentation.h"
 #include "features/FeatureServices.h"
 #include "rules/RulesWorld.h"
+#include "rules/ScriptedVideo.h"
 
 #include <deque>
 #include <functional>
@@ -14,24 +14,6 @@
 #include <vector>
 
 namespace mg::test {
-
-// A video whose readiness is set by the test and whose showings wait until the test finishes
-// them, so a result arrives later than the request, as from the frame loop.
-class ScriptedVideo final : public AdVideo {
-public:
-    void SetsShowingScenario(cfg::AdScenario scenario) override { scenarios.push_back(scenario); }
-    bool IsReady() override { return ready; }
-    void Show(std::function<void(bool)> done) override { pending.push_back(std::move(done)); }
-    void Finish(bool success) {
-        auto done = std::move(pending.front());
-        pending.pop_front();
-        done(success);
-    }
-
-    bool ready = true;
-    std::vector<cfg::AdScenario> scenarios;
-    std::deque<std::function<void(bool)>> pending;
-};
 
 class RecordingDrawPages final : public DrawPresentation {
 public:

@@ -4,6 +4,7 @@
 
 #include "rules/GamerManager.h"
 #include "rules/MouseTrainRules.h"
+#include "rules/ScriptedVideo.h"
 
 #include <gmock/gmock.h>
 
@@ -27,18 +28,6 @@ std::vector<int> LowestRolls(int star) {
 void Script(RulesWorld& w, const std::vector<int>& values) {
     for (const int v : values) w.random.Ints({v});
 }
-
-class FakeVideo : public mg::MouseTrainRules::Video {
-public:
-    bool ready = true;
-    bool watched = true;
-    int shown = 0;
-    bool IsReady() override { return ready; }
-    void Show(std::function<void(bool)> done) override {
-        ++shown;
-        done(watched);
-    }
-};
 
 }  // namespace
 
@@ -130,7 +119,8 @@ TEST(MouseTrain, AdoptingPaysDiamondsByStarOnce) {
     slot.mouses[0]->Star = 3;
     slot.mouses[2] = mg::test::MouseWith(1, 1, 1, 1);
     slot.mouses[2]->Star = 2;
-    FakeVideo video;
+    mg::test::ScriptedVideo video;
+    video.answer = true;
     mg::MouseTrainRules rules(w.M(), video);
 
     w.P().Package.Find(10002)->num = 39;
@@ -152,32 +142,34 @@ TEST(MouseTrain, AdoptingPaysDiamondsByStarOnce) {
 TEST(MouseTrain, VideoStartSpendsACharge) {
     RulesWorld w(MouseDocs());
     w.M().InitMouseTrain();
-    FakeVideo video;
+    mg::test::ScriptedVideo video;
+    video.answer = true;
     mg::MouseTrainRules rules(w.M(), video);
     const mg::MouseTrainBase& slot = *w.P().MouseTrainList.Find(2);
 
     video.ready = false;
     rules.StartVideoTrain();
     video.ready = true;
-    video.watched = false;
+    video.answer = false;
     rules.StartVideoTrain();
     EXPECT_THAT(w.presentation.Tips(), ElementsAre("广告还没准备好", "广告播放失败！"));
+    EXPECT_THAT(video.scenarios, ElementsAre(cfg::AdScenario::MouseTrain, cfg::AdScenario::MouseTrain));
     EXPECT_EQ(w.P().MouseADTrainNum, 3);
     EXPECT_FALSE(slot.isTraining);
 
-    video.watched = true;
+    video.answer = true;
     rules.StartVideoTrain();
     EXPECT_EQ(w.P().MouseADTrainNum, 2);
     EXPECT_TRUE(slot.isTraining);
     // A running slot cannot be started again, so no video (and no charge) is spent on it.
     rules.StartVideoTrain();
-    EXPECT_EQ(video.shown, 2);
+    EXPECT_EQ(video.shows, 2);
     EXPECT_EQ(w.P().MouseADTrainNum, 2);
 
     w.M().FinishMouseTrain(2);
     w.P().MouseADTrainNum = 0;
     rules.StartVideoTrain();
-    EXPECT_EQ(video.shown, 2);
+    EXPECT_EQ(video.shows, 2);
     EXPECT_FALSE(slot.isTraining);
 
     rules.StartFreeTrain();

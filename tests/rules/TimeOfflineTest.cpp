@@ -5,6 +5,7 @@
 
 #include "rules/GamerManager.h"
 #include "rules/HangupPopModel.h"
+#include "rules/ScriptedVideo.h"
 
 #include <gmock/gmock.h>
 
@@ -181,29 +182,12 @@ TEST(Offline, OnlineAfterAReadRunsTheBoundCatchUp) {
 
 namespace {
 
-class ScriptedVideo final : public mg::HangupPopModel::Video {
-public:
-    bool IsReady() override { return ready; }
-    void Show(std::function<void(bool)> done) override {
-        ++shows;
-        pending = std::move(done);
-    }
-    void Finish(bool success) {
-        auto done = std::move(pending);
-        pending = nullptr;
-        done(success);
-    }
-    bool ready = true;
-    int shows = 0;
-    std::function<void(bool)> pending;
-};
-
 struct PopWorld : RulesWorld {
     PopWorld() : RulesWorld(TimedDocs()) {}
     mg::HangupPopModel Pop(int64_t minutes, double money) {
         return mg::HangupPopModel(M(), video, minutes, M().Records().NewItem(10001, money), [this] { ++closes; });
     }
-    ScriptedVideo video;
+    mg::test::ScriptedVideo video;
     int closes = 0;
 };
 
@@ -258,6 +242,7 @@ TEST(HangupPop, VideoNotReadyOrFailedLeavesThePopUpOpen) {
     pop.WatchVideo();
     w.video.Finish(false);
     EXPECT_THAT(w.presentation.Tips(), ElementsAre("广告还没准备好", "广告播放失败！"));
+    EXPECT_THAT(w.video.scenarios, ElementsAre(cfg::AdScenario::Hangup, cfg::AdScenario::Hangup));
     EXPECT_TRUE(pop.IsOpen());
     EXPECT_EQ(w.closes, 0);
     EXPECT_EQ(w.M().ItemNum(10001), 10000);

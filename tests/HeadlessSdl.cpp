@@ -1,5 +1,5 @@
 // Tests never open a window or a sound card: SDL's dummy video and audio drivers are the
-// default for this test program (set before any test starts; a value already in the
+// default for every test program (set before any test starts; a value already in the
 // environment wins).
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
-#include "features/AdVideo.h"
+#include "rules/RewardedVideo.h"
 
 #include "rules/Presentation.h"
 
 namespace mg {
 
-void WatchVideo(AdVideo& video, Presentation& presentation, cfg::AdScenario scenario, std::function<void()> reward) {
+void WatchVideo(RewardedVideo& video, Presentation& presentation, cfg::AdScenario scenario, std::function<void()> reward) {
     video.SetsShowingScenario(scenario);
     if (!video.IsReady()) {
         presentation.ShowTip("广告还没准备好");
