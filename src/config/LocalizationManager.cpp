@@ -14,10 +14,6 @@ const std::string& LocalizationManager::GetLocalizedValue(int32_t key) const {
     return configs_->Configs().TbL10nConfig().Get(key).Text;
 }
 
-const std::string& LocalizationManager::LocalizedTextOf(std::string_view key) const {
-    return GetLocalizedValue(ParseTextId(key));
-}
-
 int32_t LocalizationManager::ParseTextId(std::string_view key) {
     std::string_view digits = key;
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };

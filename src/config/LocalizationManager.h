@@ -1,6 +1,6 @@
 // Fixed interface texts by numeric text id, read from the localization table. Screens fill
-// their labels through FillText with the decimal id their template carries; rules and tips
-// call GetLocalizedValue. There is no language switch at run time.
+// their labels with the LocalizationText component, which parses the decimal id its template
+// carries with ParseTextId; rules and tips call GetLocalizedValue. There is no language switch at run time.
 #pragma once
 
 #include "config/ConfigManager.h"
@@ -34,13 +34,8 @@ public:
     // table (a ConfigError of Kind::Lookup), never a placeholder.
     const std::string& GetLocalizedValue(int32_t key) const;
 
-    // The text for a template's key, a decimal text id ("69"). A key that is not a decimal
-    // integer is a fault of the template (std::invalid_argument naming the key).
-    const std::string& LocalizedTextOf(std::string_view key) const;
-    // Sets `text` to LocalizedTextOf(key): what a label with a text id does when created.
-    void FillText(std::string& text, std::string_view key) const { text = LocalizedTextOf(key); }
-
-    // Parses a template's text id: optional surrounding spaces, an optional sign, digits.
+    // Parses a template's text id ("69"): optional surrounding spaces, an optional sign,
+    // digits. Anything else is a fault of the template (std::invalid_argument naming the key).
     static int32_t ParseTextId(std::string_view key);
 
     LocalizationType localizationType = LocalizationType::CN;

@@ -1,7 +1,9 @@
 #include "framework/FrameworkComponents.h"
 
+#include "config/LocalizationManager.h"
 #include "framework/AddressManager.h"
 #include "framework/AudioSourceCatcher.h"
+#include "framework/LocalizationText.h"
 #include "framework/MatAni.h"
 #include "framework/Page.h"
 #include "framework/PlayAudioEffect.h"
@@ -12,6 +14,8 @@
 #include "framework/demo/DemoPanel.h"
 #include "framework/demo/DemoPop.h"
 #include "host/ui/ComponentRegistry.h"
+
+#include <stdexcept>
 
 namespace mg {
 
@@ -32,6 +36,24 @@ void RegisterFrameworkComponents(host::ComponentRegistry& registry, const Framew
     registry.RegisterSimple<DemoPop>("DemoPop");
 
     auto localize = services.localize;
+    registry.Register("LocalizationText", [localize](host::JsonFields& f, host::TemplateContext&) {
+        auto label = std::make_shared<LocalizationText>(localize);
+        if (auto key = f.Element("key")) {
+            int64_t number = 0;
+            std::string_view digits;
+            if (key->get(number) == simdjson::SUCCESS) {
+                label->key = std::to_string(number);
+            } else if (key->get(digits) == simdjson::SUCCESS) {
+                label->key = std::string(digits);
+            }
+        }
+        try {
+            cfg::LocalizationManager::ParseTextId(label->key);
+        } catch (const std::invalid_argument&) {
+            f.Fail("key", "must be a decimal text id");
+        }
+        return CopiesOf(label);
+    });
     registry.Register("TipsManager", [localize](host::JsonFields& f, host::TemplateContext&) {
         auto tips = std::make_shared<TipsManager>(localize);
         tips->tipsItemPath = f.String("tipsItem", tips->tipsItemPath);

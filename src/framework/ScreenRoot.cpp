@@ -27,7 +27,6 @@ ScreenRoot::ScreenRoot(Options options) : options_(std::move(options)) {
         return addresses_->LoadAudioClipAsync(address);
     });
     auto localize = options_.localize ? options_.localize : [](int id) { return std::to_string(id); };
-    templates_->SetTextLookup(localize);
     RegisterFrameworkComponents(registry_, FrameworkServices{scene_->Input(), *options_.log, *addresses_, localize});
 
     // The music player lives across scene changes, as the start screen keeps it.

@@ -41,13 +41,10 @@ TEST_F(LocalizationTest, LooksUpTheTextOfARow) {
     EXPECT_EQ(l10n.missingTextString, "null");
 }
 
-TEST_F(LocalizationTest, FillsALabelFromItsDecimalKey) {
-    const LocalizationManager l10n(configs_);
-    std::string label = "placeholder";
-    l10n.FillText(label, "69");
-    EXPECT_EQ(label, "{0}不足");
-    EXPECT_EQ(l10n.LocalizedTextOf(" 4 "), "确定");
-    EXPECT_EQ(l10n.LocalizedTextOf("+4"), "确定");
+TEST(LocalizationKeys, ATemplatesKeyIsADecimalTextId) {
+    EXPECT_EQ(LocalizationManager::ParseTextId("69"), 69);
+    EXPECT_EQ(LocalizationManager::ParseTextId(" 4 "), 4);
+    EXPECT_EQ(LocalizationManager::ParseTextId("+4"), 4);
 }
 
 TEST_F(LocalizationTest, MissingRowIsALookupErrorNotAPlaceholder) {
@@ -61,12 +58,9 @@ TEST_F(LocalizationTest, MissingRowIsALookupErrorNotAPlaceholder) {
     }
 }
 
-TEST_F(LocalizationTest, KeyThatIsNotADecimalIntegerIsRefused) {
-    const LocalizationManager l10n(configs_);
+TEST(LocalizationKeys, AKeyThatIsNotADecimalIntegerIsRefused) {
     for (const char* key : {"", " ", "abc", "6 9", "69x", "0x45", "6.9", "+-4", "99999999999"}) {
-        std::string label = "kept";
-        EXPECT_THROW(l10n.FillText(label, key), std::invalid_argument) << "'" << key << "'";
-        EXPECT_EQ(label, "kept");
+        EXPECT_THROW(LocalizationManager::ParseTextId(key), std::invalid_argument) << "'" << key << "'";
     }
 }
 

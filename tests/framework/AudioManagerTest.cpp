@@ -1,3 +1,4 @@
+#include "TemplateWorld.h"
 #include "framework/AddressManager.h"
 #include "framework/AudioBridge.h"
 #include "framework/AudioManager.h"
@@ -20,15 +21,8 @@
 namespace mg {
 namespace {
 
-class AudioManagerTest : public ::testing::Test {
+class AudioManagerTest : public ::testing::Test, protected test::TemplateWorld {
 protected:
-    testing_assets::TempAssets files;
-    host::Assets assets = files.Assets();
-    host::Log log;
-    host::ComponentRegistry registry;
-    host::SpriteSheetLibrary sheets{assets};
-    host::TemplateLibrary templates{assets, registry, sheets};
-    AddressManager addresses{assets, templates, sheets};
     std::unique_ptr<PlayerPrefsManager> prefs;
     host::SilentAudioDevice device;
     host::Scene scene;

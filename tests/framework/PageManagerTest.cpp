@@ -1,3 +1,4 @@
+#include "TemplateWorld.h"
 #include "framework/MonoSingle.h"
 #include "framework/PageManager.h"
 #include "host/Log.h"
@@ -42,14 +43,8 @@ const char* kAnimatedPage = R"({"name": "P", "components": [{"type": "Transparen
     {"name": "Out", "tracks": [{"property": "alpha", "keys": [[0, 1], [0.2, 0]]}],
      "events": [{"time": 0.2, "name": "DestroySelf"}]}]}]})";
 
-class PageManagerTest : public ::testing::Test {
+class PageManagerTest : public ::testing::Test, protected test::TemplateWorld {
 protected:
-    testing_assets::TempAssets files;
-    host::Assets assets = files.Assets();
-    host::Log log;
-    host::ComponentRegistry registry;
-    host::SpriteSheetLibrary sheets{assets};
-    host::TemplateLibrary templates{assets, registry, sheets};
     host::Scene scene;
     std::vector<std::string> calls;
     std::vector<PageConfig> rows = {

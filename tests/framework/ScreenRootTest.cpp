@@ -1,3 +1,5 @@
+#include "config/ConfigManager.h"
+#include "config/LocalizationManager.h"
 #include "framework/MatAni.h"
 #include "framework/MonoSingle.h"
 #include "framework/PageManager.h"
@@ -13,6 +15,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/TempAssets.h"
+#include "host/ui/Text.h"
 #include "state/PlayerPrefsManager.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +30,14 @@ protected:
     host::Log log;
     PlayerPrefsManager prefs{prefsFolder.Root() / "prefs.json", log};
     host::SilentAudioDevice device;
+    cfg::ConfigManager configs{host::Assets(MG_DEFAULT_ASSETS)};
+    cfg::LocalizationManager l10n{configs};
     std::unique_ptr<ScreenRoot> ui;
 
     void SetUp() override {
-        ui = std::make_unique<ScreenRoot>(ScreenRoot::Options{host::Assets(MG_DEFAULT_ASSETS), &log, &prefs, &device, {}});
+        configs.InitTables();
+        ui = std::make_unique<ScreenRoot>(ScreenRoot::Options{host::Assets(MG_DEFAULT_ASSETS), &log, &prefs, &device,
+                                                              [this](int id) { return l10n.GetLocalizedValue(id); }});
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) ui->Update(1.0f / 60.0f);
@@ -57,6 +64,8 @@ TEST_F(ScreenRootTest, TheDemoScreenOpensAPopUpAndATipByTaps) {
     ASSERT_EQ(pages.PopList.size(), 1u);
     EXPECT_EQ(pages.PopList[0]->name, PageName::GeneralRulePop);
     EXPECT_EQ(device.Effects().size(), 1u) << "the button's click sound";
+    // The close button's label is text 6 of the bundled localization table.
+    EXPECT_EQ(ui->Scene().Find("UGUI/Popups/GeneralRulePop/Window/Close/Label")->GetComponent<host::Text>()->text, "关闭");
 
     Tap("UGUI/Panels/MainPanel/Buttons/ShowTip");
     EXPECT_EQ(pages.PopList.size(), 1u) << "the pop-up's backdrop takes the tap";

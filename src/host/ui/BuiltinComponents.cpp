@@ -56,30 +56,9 @@ ComponentMaker ReadImage(JsonFields& f, TemplateContext& context) {
     return CopiesOf(image);
 }
 
-bool IsDecimal(std::string_view s) {
-    if (s.empty()) return false;
-    size_t start = s[0] == '-' ? 1 : 0;
-    if (start == s.size()) return false;
-    for (size_t i = start; i < s.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
-    }
-    return true;
-}
-
 ComponentMaker ReadText(JsonFields& f, TemplateContext&) {
     auto text = std::make_shared<Text>();
     text->text = f.String("text");
-    if (auto key = f.Element("l10n")) {
-        int64_t id = 0;
-        std::string_view s;
-        if (key->get(id) == simdjson::SUCCESS) {
-            text->l10nKey = std::to_string(id);
-        } else if (key->get(s) == simdjson::SUCCESS && IsDecimal(s)) {
-            text->l10nKey = std::string(s);
-        } else {
-            f.Fail("l10n", "must be a decimal text id");
-        }
-    }
     text->fontSize = f.Float("size", 28.0f);
     if (text->fontSize <= 0.0f) f.Fail("size", "must be positive");
     text->color = f.Colour("color", Color{});

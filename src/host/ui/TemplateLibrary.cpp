@@ -157,30 +157,12 @@ std::shared_ptr<const Node> TemplateLibrary::Prototype(std::string_view address)
 }
 
 std::unique_ptr<Node> TemplateLibrary::Instantiate(std::string_view address) {
-    std::unique_ptr<Node> node = Prototype(address)->Clone();
-    Localize(*node);
-    return node;
+    return Prototype(address)->Clone();
 }
 
 std::unique_ptr<Node> TemplateLibrary::TryInstantiate(std::string_view address) {
     if (!Exists(address)) return nullptr;
     return Instantiate(address);
-}
-
-void TemplateLibrary::Localize(Node& node) const {
-    if (!textLookup_) return;
-    for (Text* text : node.GetComponentsInChildren<Text>(true)) {
-        if (text->l10nKey.empty()) continue;
-        int id = 0;
-        const char* begin = text->l10nKey.data();
-        const char* end = begin + text->l10nKey.size();
-        auto [ptr, ec] = std::from_chars(begin, end, id);
-        if (ec != std::errc() || ptr != end) {
-            throw TemplateError("text " + text->GetNode().Path() + ": localization key \"" + text->l10nKey +
-                                "\" is not a decimal integer");
-        }
-        text->text = textLookup_(id);
-    }
 }
 
 std::shared_ptr<const AnimationClip> TemplateLibrary::LoadClip(std::string_view address) {

@@ -40,14 +40,10 @@ public:
     std::shared_ptr<const AnimationClip> LoadClip(std::string_view address);
     void Release(std::string_view address);
 
-    // Text for a localization id; without one, texts keep the designer's placeholder.
-    void SetTextLookup(std::function<std::string(int)> lookup) { textLookup_ = std::move(lookup); }
     // Loads the clips that AudioSource components name.
     void SetAudioLoader(std::function<std::shared_ptr<const AudioClip>(std::string_view)> loader) {
         audioLoader_ = std::move(loader);
     }
-    // Fills every text of the subtree that names a localization id.
-    void Localize(Node& node) const;
 
     // How many documents have been read (each address once until released).
     size_t DocumentsRead() const { return documentsRead_; }
@@ -62,7 +58,6 @@ private:
     std::map<std::string, std::shared_ptr<const Node>, std::less<>> prototypes_;
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
     std::set<std::string, std::less<>> loading_;
-    std::function<std::string(int)> textLookup_;
     std::function<std::shared_ptr<const AudioClip>(std::string_view)> audioLoader_;
     size_t documentsRead_ = 0;
 };

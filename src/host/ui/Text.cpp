@@ -12,7 +12,6 @@ std::unique_ptr<Component> Text::Clone() const {
     copy->wrap = wrap;
     copy->lineSpacing = lineSpacing;
     copy->raycastTarget = raycastTarget;
-    copy->l10nKey = l10nKey;
     return copy;
 }
 

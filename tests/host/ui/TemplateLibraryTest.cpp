@@ -42,8 +42,7 @@ const char* kPanel = R"({
     {"name": "DownRoot", "active": false, "children": [
       {"name": "Close", "components": [{"type": "Image", "sheet": "Sprites/Ui.spriteatlas", "sprite": "Btn"},
                                        {"type": "Button"}]}
-    ]},
-    {"name": "Label", "components": [{"type": "Text", "l10n": "69"}]}
+    ]}
   ]
 })";
 
@@ -78,14 +77,6 @@ TEST_F(TemplateLibraryTest, InstancesAreIndependentAndTheDocumentIsReadOnce) {
     a->Find("Title")->GetComponent<Text>()->text = "changed";
     EXPECT_EQ(b->Find("Title")->GetComponent<Text>()->text, "商店");
     EXPECT_EQ(library.DocumentsRead(), 1u);
-}
-
-TEST_F(TemplateLibraryTest, TextsNamingALocalizationIdTakeTheLookedUpText) {
-    files.Write("UI/ShopPop.json", kPanel);
-    files.Write("Sprites/Ui.spriteatlas", kSheet);
-    library.SetTextLookup([](int id) { return "text " + std::to_string(id); });
-    auto pop = library.Instantiate("UI/ShopPop");
-    EXPECT_EQ(pop->Find("Label")->GetComponent<Text>()->text, "text 69");
 }
 
 TEST_F(TemplateLibraryTest, IncludesAnotherTemplateWithOverrides) {
@@ -133,7 +124,6 @@ TEST_F(TemplateLibraryTest, MissingTemplatesAndBrokenDocumentsSayWhere) {
     files.Write("Sprites/Ui.spriteatlas", kSheet);
     files.Write("UI/Typo.json", R"({"name": "Root", "children": [{"name": "Btn", "components": [{"type": "Text", "colour": "#FFF"}]}]})");
     files.Write("UI/Unknown.json", R"({"name": "Root", "components": [{"type": "Spinner"}]})");
-    files.Write("UI/BadKey.json", R"({"name": "Root", "components": [{"type": "Text", "l10n": "sixty"}]})");
     files.Write("UI/BadSprite.json", R"({"name": "Root", "components": [{"type": "Image", "sheet": "Sprites/Ui.spriteatlas", "sprite": "Nope"}]})");
     files.Write("UI/NotJson.json", "{");
     files.Write("UI/Loop.json", R"({"include": "UI/Loop"})");
@@ -145,7 +135,6 @@ TEST_F(TemplateLibraryTest, MissingTemplatesAndBrokenDocumentsSayWhere) {
         {"UI/Missing", {"UI/Missing", "not found"}},
         {"UI/Typo", {"UI/Typo", "Root/Btn", "(Text)", "unknown key \"colour\""}},
         {"UI/Unknown", {"Spinner", "not a known component type"}},
-        {"UI/BadKey", {"l10n", "decimal"}},
         {"UI/BadSprite", {"Nope", "Sprites/Ui.spriteatlas"}},
         {"UI/NotJson", {"UI/NotJson", "not valid JSON"}},
         {"UI/Loop", {"includes itself"}},

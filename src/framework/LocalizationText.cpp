@@ -1,0 +1,29 @@
+#include "framework/LocalizationText.h"
+
+#include "config/LocalizationManager.h"
+#include "host/ui/Node.h"
+#include "host/ui/Text.h"
+
+#include <stdexcept>
+
+namespace mg {
+
+std::unique_ptr<host::Component> LocalizationText::Clone() const {
+    auto copy = std::make_unique<LocalizationText>(lookup_);
+    copy->key = key;
+    return copy;
+}
+
+void LocalizationText::Awake() {
+    int32_t id = 0;
+    try {
+        id = cfg::LocalizationManager::ParseTextId(key);
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument("LocalizationText on " + GetNode().Path() + ": " + e.what());
+    }
+    text = GetNode().GetComponent<host::Text>();
+    if (!text) throw std::invalid_argument("LocalizationText on " + GetNode().Path() + ": the node has no Text to fill");
+    text->text = lookup_ ? lookup_(id) : std::to_string(id);
+}
+
+}  // namespace mg
