@@ -1,12 +1,15 @@
-// The 'play' command: the game in a window. The window shows the portrait design screen
-// scaled to fit, frames run at 60 per second with their measured time step, pointer, touch and
-// text input go to the scene, and the window's minimise, restore, focus and close (and a
-// phone's background and foreground) become the application's pause, resume, focus and quit
-// events, which the game's rules subscribe to.
+// The 'play' command: the game in a window. The session comes up first (tables, then the save,
+// so a broken table stops here with its place and the data folder untouched); the window shows
+// the portrait design screen scaled to fit, frames run at 60 per second with their measured
+// time step, pointer, touch and text input go to the scene, and the window's minimise,
+// restore, focus and close (and a phone's background and foreground) become the application's
+// pause, resume, focus and quit events: going away saves, coming back pays out the time away,
+// closing saves.
 #include "app/Commands.h"
+#include "app/Game.h"
 
-#include "config/ConfigManager.h"
 #include "config/LocalizationManager.h"
+#include "config/core/ConfigError.h"
 #include "framework/ScreenRoot.h"
 #include "host/Log.h"
 #include "host/audio/AudioSource.h"
@@ -105,12 +108,22 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
     if (!error.empty()) return Usage(error);
     if (!args.empty()) return Usage("unknown argument '" + args[0] + "'");
 
+    GameOptions gameOptions;
+    gameOptions.dataDir = options.dataDir;
+    gameOptions.assetsDir = options.assetsDir;
+    gameOptions.seed = options.seed;
+    std::unique_ptr<Game> session;
+    try {
+        session = std::make_unique<Game>(gameOptions);
+    } catch (const cfg::ConfigError& e) {
+        std::fprintf(stderr, "mousegang: %s\n", e.what());
+        return 1;
+    }
+
     try {
         host::SdlLibraries sdl(true);
-        std::filesystem::path dataFolder = host::DataFolder(options.dataDir);
-        host::Log log(host::Log::Options{.toStderr = true, .capture = false, .file = dataFolder / "mousegang.log"});
+        host::Log& log = session->Log();
         host::Assets assets(options.assetsDir);
-        cfg::ConfigManager::Instance().SetAssets(assets);
         PlayerPrefsManager prefs(PlayerPrefsManager::DefaultPath(), log);
 
         std::string audioError;
@@ -140,6 +153,16 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
             [](int id) { return cfg::LocalizationManager::Instance().GetLocalizedValue(id); }});
         host::AppLifecycle& life = screens.Lifecycle();
         host::Scene& scene = screens.Scene();
+        // Each hook acts on its own: a pause and a focus loss that come together both save,
+        // and the resume and focus gain both pay out, each measuring from the last stamp.
+        Game& game = *session;
+        const host::Subscription hooks[] = {
+            life.onPause.Subscribe([&game] { game.Pause(); }),
+            life.onFocusLost.Subscribe([&game] { game.Pause(); }),
+            life.onResume.Subscribe([&game] { game.Resume(); }),
+            life.onFocusGained.Subscribe([&game] { game.Resume(); }),
+            life.onQuit.Subscribe([&game] { game.Quit(); }),
+        };
         auto keyboard = scene.Input().onTextFocus.Connect([](bool on) {
             if (on) {
                 SDL_StartTextInput();
@@ -150,6 +173,7 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
         SDL_StopTextInput();
         host::SceneRenderer drawer(renderer.get(), assets, fonts);
         screens.OpenFirstScreen();
+        session->Start();
 
         const double frameSeconds = 1.0 / 60.0;
         const double ticks = double(SDL_GetPerformanceFrequency());
@@ -171,6 +195,7 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
             // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
             float dt = float(std::clamp(double(now - last) / ticks, 0.0, 0.1));
             last = now;
+            session->Frame(dt);
             screens.Update(dt);
             if (!minimised) {
                 drawer.Draw(scene);

@@ -73,6 +73,8 @@ int RunScreenshot(const CommonOptions& options, std::vector<std::string> args) {
         host::Log log(host::Log::Options{.toStderr = true, .capture = false, .file = {}});
         host::Assets assets(options.assetsDir);
         cfg::ConfigManager::Instance().SetAssets(assets);
+        // The screens show table texts; a broken table stops here with its place.
+        cfg::ConfigManager::Instance().InitTables();
         PlayerPrefsManager prefs(PlayerPrefsManager::DefaultPath(), log);
         host::SilentAudioDevice silence;
         host::AudioSource::SetOutput(&silence);
