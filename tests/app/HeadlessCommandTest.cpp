@@ -1,6 +1,6 @@
 // The headless command end to end on the bundled data: a first run leaves a new player's
 // save and the log, a second run loads it and catches up, and a broken table fails with its
-// location without touching the data folder.
+// location without touching the data folder (in the window and the screenshots too).
 #include "AppTestSupport.h"
 #include "app/Commands.h"
 
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -51,17 +52,27 @@ TEST(Headless, FirstRunLeavesANewPlayersSave) {
     fs::remove_all(data);
 }
 
+// The game in a window, headless, and its screenshots all load the tables before anything else.
 TEST(Headless, ABrokenTableFailsWithItsPlaceAndLeavesNoData) {
     const fs::path assets = mg::app::test::CopyOfAssets("assets");
     ASSERT_TRUE(mg::app::test::Patch(assets / "Config" / "business_tbindustryconfig.json", "\"Cycle\"", "\"Cycel\""));
     const fs::path data = Fresh("broken");
-
-    testing::internal::CaptureStderr();
-    const int rc = mg::app::Main({"headless", "--data-dir", data.string(), "--assets", assets.string(), "--frames", "3"});
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(rc, 1);
-    EXPECT_NE(err.find("business_tbindustryconfig[0].Cycle"), std::string::npos) << err;
-    EXPECT_FALSE(fs::exists(data));
+    const fs::path shot = Fresh("broken_shot.png");
+    const std::vector<std::vector<std::string>> commands = {
+        {"headless", "--frames", "3"}, {"play", "--frames", "1"}, {"screenshot", "--out", shot.string()}};
+    for (std::vector<std::string> args : commands) {
+        const std::string name = args[0];
+        for (const std::string& option : {std::string("--data-dir"), data.string(), std::string("--assets"), assets.string()}) {
+            args.push_back(option);
+        }
+        testing::internal::CaptureStderr();
+        const int rc = mg::app::Main(args);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 1) << name;
+        EXPECT_NE(err.find("business_tbindustryconfig[0].Cycle"), std::string::npos) << name << ": " << err;
+        EXPECT_FALSE(fs::exists(data)) << name;
+    }
+    EXPECT_FALSE(fs::exists(shot));
     fs::remove_all(assets);
 }
 
