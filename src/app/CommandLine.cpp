@@ -54,7 +54,8 @@ static const char* kUsage =
     "  headless     --frames N --dt S [--now \"yyyy-MM-dd HH:mm:ss\"]: start, run N frames, quit,\n"
     "               without a window (--now: a fixed clock moved only by the frames)\n"
     "  fight        --level ID | --offer INDEX: one battle on the current save\n"
-    "  screenshot   --out FILE.png [--frames N]: draw the first screen to a PNG\n";
+    "  screenshot   --out FILE.png [--frames N]: draw the first screen to a PNG\n"
+    "  script       FILE [--now \"yyyy-MM-dd HH:mm:ss\"]: play a script of actions without a window\n";
 
 int Main(std::vector<std::string> args) {
     std::string command;
@@ -76,6 +77,7 @@ int Main(std::vector<std::string> args) {
     if (command == "headless") return RunHeadless(options, args);
     if (command == "fight") return RunFight(options, args);
     if (command == "screenshot") return RunScreenshot(options, args);
+    if (command == "script") return RunScript(options, args);
     std::fprintf(stderr, "mousegang: unknown command '%s'\n%s", command.c_str(), kUsage);
     return 2;
 }

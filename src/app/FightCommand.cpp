@@ -103,18 +103,13 @@ int RunFight(const CommonOptions& options, std::vector<std::string> args) {
         std::fprintf(stderr, "mousegang fight: no save at %s (start the game once first)\n", savePath.c_str());
         return 1;
     }
-    std::unique_ptr<Game> game;
-    try {
-        GameOptions gameOptions;
-        gameOptions.dataDir = options.dataDir;
-        gameOptions.assetsDir = options.assetsDir;
-        gameOptions.seed = seed;
-        gameOptions.logToStderr = false;
-        game = std::make_unique<Game>(gameOptions);
-    } catch (const cfg::ConfigError& e) {
-        std::fprintf(stderr, "mousegang fight: the tables do not load: %s\n", e.what());
-        return 1;
-    }
+    GameOptions gameOptions;
+    gameOptions.dataDir = options.dataDir;
+    gameOptions.assetsDir = options.assetsDir;
+    gameOptions.seed = seed;
+    gameOptions.logToStderr = false;
+    const std::unique_ptr<Game> game = OpenSession(gameOptions, "mousegang fight");
+    if (!game) return 1;
     game->Start();
     const cfg::Tables& tables = cfg::ConfigManager::Instance().Configs();
     host::SeededRandom random(seed);

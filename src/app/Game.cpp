@@ -1,9 +1,13 @@
 #include "app/Game.h"
 
 #include "config/ConfigManager.h"
+#include "config/core/ConfigError.h"
 #include "host/ads/RewardedVideoSettings.h"
+#include "host/ui/AppLifecycle.h"
 
 #include <chrono>
+#include <cstdio>
+#include <stdexcept>
 #include <string>
 
 namespace mg::app {
@@ -37,6 +41,15 @@ cfg::ConfigManager& LoadedTables(const std::filesystem::path& assetsDir) {
     return configs;
 }
 }  // namespace
+
+std::unique_ptr<Game> OpenSession(const GameOptions& options, const char* prefix) {
+    try {
+        return std::make_unique<Game>(options);
+    } catch (const cfg::ConfigError& e) {
+        std::fprintf(stderr, "%s: %s\n", prefix, e.what());
+        return nullptr;
+    }
+}
 
 Game::Game(const GameOptions& options)
     : dataFolder_(host::DataFolder(options.dataDir)),
@@ -95,6 +108,21 @@ void Game::Resume() {
 void Game::Quit() {
     log_->Info("离线");
     main_->OffLine();
+}
+
+void Game::PassTime(double seconds) {
+    if (fixedClock_ == nullptr) throw std::logic_error("only a fixed clock can be moved without frames");
+    fixedClock_->Advance(seconds);
+}
+
+std::vector<host::Subscription> Game::Follow(host::AppLifecycle& life) {
+    std::vector<host::Subscription> hooks;
+    hooks.push_back(life.onPause.Subscribe([this] { Pause(); }));
+    hooks.push_back(life.onFocusLost.Subscribe([this] { Pause(); }));
+    hooks.push_back(life.onResume.Subscribe([this] { Resume(); }));
+    hooks.push_back(life.onFocusGained.Subscribe([this] { Resume(); }));
+    hooks.push_back(life.onQuit.Subscribe([this] { Quit(); }));
+    return hooks;
 }
 
 }  // namespace mg::app

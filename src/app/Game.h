@@ -5,6 +5,7 @@
 
 #include "host/Clock.h"
 #include "host/DateTime.h"
+#include "host/Event.h"
 #include "host/Files.h"
 #include "host/Log.h"
 #include "host/Random.h"
@@ -21,6 +22,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
+
+namespace host {
+class AppLifecycle;
+}
 
 namespace cfg {
 class ConfigManager;
@@ -35,6 +41,12 @@ struct GameOptions {
     std::optional<host::DateTime> fixedNow;       // a clock standing at this time, moved only by frames
     bool logToStderr = true;
 };
+
+class Game;
+
+// The session of a command, with `options` from its command line; null when a table is broken,
+// after "<prefix>: <the located error>" went to stderr (the data folder is not touched then).
+std::unique_ptr<Game> OpenSession(const GameOptions& options, const char* prefix);
 
 class Game {
 public:
@@ -54,6 +66,14 @@ public:
     void Resume();
     // The quit path: "离线", stamp and save.
     void Quit();
+    // Moves a fixed clock by `seconds` without a frame: time that passes while the game is in the
+    // background or closed. Throws std::logic_error on the system clock.
+    void PassTime(double seconds);
+    // Makes the application's life events drive the session: a pause or a focus loss saves, a
+    // resume or a focus gain pays out the time away, a quit runs the quit path. Each hook acts
+    // on its own, so a pause and a focus loss that come together both save. The session
+    // follows the events while the returned subscriptions live.
+    [[nodiscard]] std::vector<host::Subscription> Follow(host::AppLifecycle& life);
 
     host::Log& Log() { return *log_; }
     host::Clock& Clock() { return *clock_; }

@@ -3,7 +3,6 @@
 // and tip the rules ask for is a log line; log lines go to stderr and the data folder's log.
 #include "app/Commands.h"
 #include "app/Game.h"
-#include "config/core/ConfigError.h"
 
 #include <charconv>
 #include <cmath>
@@ -48,13 +47,8 @@ int RunHeadless(const CommonOptions& options, std::vector<std::string> args) {
     if (!error.empty()) return Usage(error);
     if (!args.empty()) return Usage("unknown argument '" + args[0] + "'");
 
-    std::unique_ptr<Game> session;
-    try {
-        session = std::make_unique<Game>(game);
-    } catch (const cfg::ConfigError& e) {
-        std::fprintf(stderr, "mousegang headless: %s\n", e.what());
-        return 1;
-    }
+    const std::unique_ptr<Game> session = OpenSession(game, "mousegang headless");
+    if (!session) return 1;
     session->Start();
     for (int64_t frame = 0; frame < frames; ++frame) session->Frame(dt);
     session->Quit();

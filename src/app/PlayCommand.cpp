@@ -9,7 +9,6 @@
 #include "app/Game.h"
 
 #include "config/LocalizationManager.h"
-#include "config/core/ConfigError.h"
 #include "framework/ScreenRoot.h"
 #include "host/Log.h"
 #include "host/audio/AudioSource.h"
@@ -112,13 +111,8 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
     gameOptions.dataDir = options.dataDir;
     gameOptions.assetsDir = options.assetsDir;
     gameOptions.seed = options.seed;
-    std::unique_ptr<Game> session;
-    try {
-        session = std::make_unique<Game>(gameOptions);
-    } catch (const cfg::ConfigError& e) {
-        std::fprintf(stderr, "mousegang: %s\n", e.what());
-        return 1;
-    }
+    const std::unique_ptr<Game> session = OpenSession(gameOptions, "mousegang");
+    if (!session) return 1;
 
     try {
         host::SdlLibraries sdl(true);
@@ -153,16 +147,7 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
             [](int id) { return cfg::LocalizationManager::Instance().GetLocalizedValue(id); }});
         host::AppLifecycle& life = screens.Lifecycle();
         host::Scene& scene = screens.Scene();
-        // Each hook acts on its own: a pause and a focus loss that come together both save,
-        // and the resume and focus gain both pay out, each measuring from the last stamp.
-        Game& game = *session;
-        const host::Subscription hooks[] = {
-            life.onPause.Subscribe([&game] { game.Pause(); }),
-            life.onFocusLost.Subscribe([&game] { game.Pause(); }),
-            life.onResume.Subscribe([&game] { game.Resume(); }),
-            life.onFocusGained.Subscribe([&game] { game.Resume(); }),
-            life.onQuit.Subscribe([&game] { game.Quit(); }),
-        };
+        const std::vector<host::Subscription> hooks = session->Follow(life);
         auto keyboard = scene.Input().onTextFocus.Connect([](bool on) {
             if (on) {
                 SDL_StartTextInput();

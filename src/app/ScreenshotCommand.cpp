@@ -3,6 +3,7 @@
 // renderer draws to a PNG. It is how a person (or a test) looks at a screen on a machine
 // without a display.
 #include "app/Commands.h"
+#include "app/SceneActions.h"
 
 #include "config/ConfigManager.h"
 #include "config/LocalizationManager.h"
@@ -14,8 +15,6 @@
 #include "host/render/SceneRenderer.h"
 #include "host/render/SdlLibraries.h"
 #include "host/render/SoftwareCanvas.h"
-#include "host/ui/Button.h"
-#include "host/ui/Toggle.h"
 #include "state/PlayerPrefsManager.h"
 
 #include <charconv>
@@ -35,21 +34,6 @@ constexpr const char* kScreenshotUsage =
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "mousegang screenshot: %s\n%s", problem.c_str(), kScreenshotUsage);
     return 2;
-}
-
-// Clicks what a tap on the node would: its button or toggle.
-bool ClickNode(host::Scene& scene, const std::string& path) {
-    host::Node* node = scene.Find(path);
-    if (!node) return false;
-    if (auto* button = node->GetComponent<host::Button>()) {
-        button->Click();
-        return true;
-    }
-    if (auto* toggle = node->GetComponent<host::Toggle>()) {
-        toggle->Click();
-        return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -92,23 +76,10 @@ int RunScreenshot(const CommonOptions& options, std::vector<std::string> args) {
         }
         for (int frame = 1; frame < frames; ++frame) screens.Update(dt);
 
-        std::filesystem::path font = host::FontLibrary::FindDefault(assets);
-        if (font.empty()) {
-            std::fputs("mousegang screenshot: no Chinese font found (Fonts/wqy-microhei.ttc in the assets, or the system's)\n", stderr);
-            return 1;
-        }
-        host::FontLibrary fonts(font);
-        host::Vec2 design = screens.Scene().DesignSize();
-        host::SoftwareCanvas canvas(int(design.x), int(design.y));
-        host::SceneRenderer renderer(canvas.Renderer(), assets, fonts);
-        renderer.Draw(screens.Scene());
-        std::string saveError;
-        if (!canvas.SavePng(*out, &saveError)) {
-            std::fprintf(stderr, "mousegang screenshot: cannot write %s: %s\n", out->c_str(), saveError.c_str());
-            return 1;
-        }
+        DrawToPng(screens.Scene(), assets, *out);
         host::AudioSource::SetOutput(nullptr);
-        std::printf("wrote %s (%dx%d, %d frames)\n", out->c_str(), canvas.Width(), canvas.Height(), frames);
+        const host::Vec2 design = screens.Scene().DesignSize();
+        std::printf("wrote %s (%dx%d, %d frames)\n", out->c_str(), int(design.x), int(design.y), frames);
         return 0;
     } catch (const std::exception& e) {
         host::AudioSource::SetOutput(nullptr);

@@ -1,0 +1,161 @@
+// The 'script' command: the game without a window, driven by a script of what a person does
+// (see HeadlessScript.h). The session and the screens come up as in the window, on a fixed
+// clock that only frames and waits move; the quit path runs at the end of the script. It is
+// how end-to-end checks and by-hand checks run on a machine without a display.
+#include "app/Commands.h"
+#include "app/Game.h"
+#include "app/HeadlessScript.h"
+#include "app/SceneActions.h"
+
+#include "config/LocalizationManager.h"
+#include "framework/ScreenRoot.h"
+#include "host/Files.h"
+#include "host/audio/AudioSource.h"
+#include "host/audio/SilentAudioDevice.h"
+#include "host/render/SdlLibraries.h"
+#include "state/PlayerPrefsManager.h"
+#include "state/SaveCodec.h"
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <sstream>
+
+namespace mg::app {
+
+namespace {
+
+int Usage(const std::string& problem) {
+    std::fprintf(stderr,
+                 "mousegang script: %s\nusage: mousegang script FILE [--now \"yyyy-MM-dd HH:mm:ss\"] [--data-dir DIR] "
+                 "[--assets DIR] [--seed N]\nactions, one a line ('#' starts a comment):\n%s",
+                 problem.c_str(), kScriptActions);
+    return 2;
+}
+
+// A step that cannot be done (nothing to click at the path...), with its line.
+class StepFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ScriptRun {
+public:
+    ScriptRun(Game& game, ScreenRoot& screens, const host::Assets& assets)
+        : game_(game), screens_(screens), assets_(assets) {}
+
+    // Runs the steps until the end or a quit; throws StepFailed at a step that cannot be done.
+    void Run(const std::vector<ScriptStep>& steps) {
+        host::AppLifecycle& life = screens_.Lifecycle();
+        for (const ScriptStep& step : steps) {
+            if (life.Quitted()) break;
+            Do(step, life);
+        }
+        life.Quit();
+    }
+
+private:
+    void Do(const ScriptStep& step, host::AppLifecycle& life) {
+        using Kind = ScriptStep::Kind;
+        switch (step.kind) {
+            case Kind::Frames:
+                for (int64_t i = 0; i < step.frames; ++i) {
+                    game_.Frame(static_cast<float>(step.seconds));
+                    screens_.Update(static_cast<float>(step.seconds));
+                }
+                break;
+            case Kind::Wait: game_.PassTime(step.seconds); break;
+            case Kind::Click:
+                if (!ClickNode(screens_.Scene(), step.path)) Fail(step, "nothing to click at '" + step.path + "'");
+                break;
+            case Kind::Type:
+                if (!TypeInto(screens_.Scene(), step.path, step.text)) Fail(step, "no input field at '" + step.path + "'");
+                break;
+            case Kind::Pause: life.Pause(); break;
+            case Kind::Resume: life.Resume(); break;
+            case Kind::FocusLost: life.LoseFocus(); break;
+            case Kind::FocusGained: life.GainFocus(); break;
+            case Kind::Quit: life.Quit(); break;
+            case Kind::Dump: {
+                std::string error;
+                if (!host::WriteFileAtomic(step.path, SaveCodec::Write(game_.Main().Player()), &error)) {
+                    Fail(step, "cannot write " + step.path + ": " + error);
+                }
+                break;
+            }
+            case Kind::Screenshot:
+                try {
+                    DrawToPng(screens_.Scene(), assets_, step.path);
+                } catch (const std::runtime_error& e) {
+                    Fail(step, e.what());
+                }
+                break;
+        }
+    }
+    [[noreturn]] void Fail(const ScriptStep& step, const std::string& problem) const {
+        throw StepFailed("line " + std::to_string(step.line) + ": " + problem);
+    }
+
+    Game& game_;
+    ScreenRoot& screens_;
+    const host::Assets& assets_;
+};
+
+}  // namespace
+
+int RunScript(const CommonOptions& options, std::vector<std::string> args) {
+    std::string error;
+    GameOptions gameOptions;
+    gameOptions.dataDir = options.dataDir;
+    gameOptions.assetsDir = options.assetsDir;
+    gameOptions.seed = options.seed;
+    gameOptions.fixedNow = host::SystemClock().Now();
+    if (auto v = TakeOption(args, "--now", error)) {
+        gameOptions.fixedNow = host::DateTime::Parse(*v);
+        if (!gameOptions.fixedNow) return Usage("--now needs \"yyyy-MM-dd HH:mm:ss\", got '" + *v + "'");
+    }
+    if (!error.empty()) return Usage(error);
+    if (args.empty()) return Usage("which script? give its file");
+    if (args.size() > 1) return Usage("unknown argument '" + args[1] + "'");
+
+    const std::string scriptFile = args[0];
+    std::ifstream in(scriptFile, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "mousegang script: cannot read %s\n", scriptFile.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<ScriptStep> steps;
+    try {
+        steps = ParseScript(text.str(), scriptFile);
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "mousegang script: %s\n", e.what());
+        return 2;
+    }
+
+    const std::unique_ptr<Game> session = OpenSession(gameOptions, "mousegang script");
+    if (!session) return 1;
+    try {
+        host::SdlLibraries sdl(false);
+        const host::Assets assets(options.assetsDir);
+        PlayerPrefsManager prefs(PlayerPrefsManager::DefaultPath(), session->Log());
+        host::SilentAudioDevice silence;
+        host::AudioSource::SetOutput(&silence);
+        ScreenRoot screens(ScreenRoot::Options{
+            assets, &session->Log(), &prefs, &silence,
+            [](int id) { return cfg::LocalizationManager::Instance().GetLocalizedValue(id); }});
+        const std::vector<host::Subscription> hooks = session->Follow(screens.Lifecycle());
+        screens.OpenFirstScreen();
+        session->Start();
+        ScriptRun(*session, screens, assets).Run(steps);
+        host::AudioSource::SetOutput(nullptr);
+        return 0;
+    } catch (const std::exception& e) {
+        host::AudioSource::SetOutput(nullptr);
+        std::fprintf(stderr, "mousegang script: %s: %s\n", scriptFile.c_str(), e.what());
+        return 1;
+    }
+}
+
+}  // namespace mg::app
