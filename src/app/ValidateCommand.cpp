@@ -1,9 +1,10 @@
 // The 'validate' command: loads every table from the assets folder as the game does, then runs
-// the checks of what the rules rely on. Prints one line on success, else the first problem
+// the checks of what the rules rely on and checks the text ids the screen templates show. Prints one line on success, else the first problem
 // with its document, row and column, and fails. It never opens the data folder.
 #include "app/Commands.h"
 #include "config/ConfigManager.h"
 #include "config/Validation.h"
+#include "framework/TemplateTextIds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,7 +33,12 @@ int RunValidate(const CommonOptions& options, std::vector<std::string> args) {
         return 1;
     }
 
-    const cfg::ValidationIssues issues = cfg::Validate(configs.Configs());
+    cfg::ValidationIssues issues = cfg::Validate(configs.Configs());
+    try {
+        CheckTemplateTextIds(configs.Assets(), configs.Configs(), issues);
+    } catch (const std::exception& e) {
+        issues.push_back({"UI", e.what()});
+    }
     if (issues.empty()) {
         std::printf("mousegang validate: %zu tables in %s loaded, every check passed\n", cfg::Tables::kTableCount,
                     configs.Assets().PathOf("Config").string().c_str());

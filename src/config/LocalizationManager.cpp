@@ -10,8 +10,10 @@ LocalizationManager& LocalizationManager::Instance() {
     return instance;
 }
 
-const std::string& LocalizationManager::GetLocalizedValue(int32_t key) const {
-    return configs_->Configs().TbL10nConfig().Get(key).Text;
+const std::string& LocalizationManager::GetLocalizedValue(int32_t key) const { return TextOf(configs_->Configs(), key); }
+
+const std::string& LocalizationManager::TextOf(const Tables& tables, int32_t key) {
+    return tables.TbL10nConfig().Get(key).Text;
 }
 
 int32_t LocalizationManager::ParseTextId(std::string_view key) {

@@ -5,14 +5,6 @@
 
 namespace cfg {
 
-const std::vector<UsedTextId>& UsedTextIds() {
-    static const std::vector<UsedTextId> ids = {
-        {TextId::NotEnoughItem, "tip: not enough of a cost item (mouse level-up, adoption, ten draws, shop)"},
-        {TextId::DrawCostVideoOffer, "confirm: a single draw's cost item is short, offer a video draw"},
-    };
-    return ids;
-}
-
 namespace {
 
 using ItemPairs = std::vector<std::unique_ptr<item::ItemPair>>;
@@ -390,6 +382,42 @@ void CheckTextIds(const Tables& tables, ValidationIssues& out) {
     }
 }
 
+void CheckFixedIds(const Tables& t, ValidationIssues& out) {
+    const auto need = [&](const TableBase& table, int64_t id, const std::string& use) {
+        if (!table.FindById(id)) {
+            out.push_back({table.Name(), "no row " + std::to_string(id) + "; the game relies on it as " + use});
+        }
+    };
+    const std::pair<int32_t, const char*> items[] = {
+        {10001, "money"}, {10002, "diamonds"}, {10003, "fame"}, {10004, "the mouse display slots"}, {10009, "the ad-skip card"}};
+    for (const auto& [id, use] : items) need(t.TbItemConfig(), id, use);
+    for (int32_t id = 1001; id <= 1007; ++id) need(t.TbSoldierConfig(), id, "a soldier kind with its own attributes");
+    for (int32_t p = 0; p < kPropertyCount; ++p) need(t.TbPropertyConfig(), p, "an attribute the game computes");
+    need(t.TbCollectionConfig(), 1003, "the souvenir the first draw gives");
+    const auto& pools = t.TbDrawConfig().DataList();
+    if (pools.empty() || pools.front()->Id != 1) {
+        out.push_back({At(t.TbDrawConfig(), 0, "Id"), "the first pool must be pool 1: it is open from the start and unlocks the next"});
+    }
+    for (int32_t id = 1001; id <= 1010; ++id) {
+        const auto* level = t.TbLevelConfig().GetOrDefault(id);
+        if (!level) {
+            need(t.TbLevelConfig(), id, "a level of chapter 1 (1005 and 1010 open features)");
+        } else if (level->BelongChapter != 1) {
+            out.push_back({t.TbLevelConfig().Name(), "level " + std::to_string(id) + " belongs to chapter " +
+                                                         std::to_string(level->BelongChapter) + ", the game needs it in chapter 1"});
+        }
+    }
+    for (int32_t id = 1; id <= 4; ++id) need(t.TbMouseMatchConfig(), id, "a competition open from the start");
+    for (int32_t id = 1; id <= 2; ++id) need(t.TbMouseTrainConfig(), id, "a mouse training slot");
+    const auto* income = t.TbDayTaskInfoConfig().GetOrDefault(2);
+    if (!income) {
+        need(t.TbDayTaskInfoConfig(), 2, "the daily task that counts industry income");
+    } else if (income->Type != task::TaskType::TaskIncome) {
+        out.push_back({t.TbDayTaskInfoConfig().Name(), "daily task 2 must count industry income (Type 7, TaskIncome)"});
+    }
+    need(t.TbGuideConfig(), 1, "the guide of the main panel");
+}
+
 ValidationIssues Validate(const Tables& tables) {
     ValidationIssues out;
     CheckChapterLevels(tables, out);
@@ -400,6 +428,7 @@ ValidationIssues Validate(const Tables& tables) {
     CheckTaskStages(tables, out);
     CheckReferences(tables, out);
     CheckTextIds(tables, out);
+    CheckFixedIds(tables, out);
     return out;
 }
 

@@ -4,27 +4,13 @@
 #pragma once
 
 #include "config/Tables.h"
+#include "config/TextIds.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace cfg {
-
-// The fixed text ids of the localization table that the game's code shows.
-namespace TextId {
-// Tip when the player holds too little of a cost item; {0} is the item's name.
-inline constexpr int32_t NotEnoughItem = 69;
-// Confirm text offering a video draw when a draw's cost item is short; {0} is the item's name.
-inline constexpr int32_t DrawCostVideoOffer = 77;
-}  // namespace TextId
-
-struct UsedTextId {
-    int32_t id;
-    const char* use;
-};
-// Every text id the code uses, with what it is for.
-const std::vector<UsedTextId>& UsedTextIds();
 
 struct ValidationIssue {
     std::string where;   // document, row and column: "level_tbchapterconfig[2].LevelList"
@@ -60,6 +46,11 @@ void CheckReferences(const Tables& tables, ValidationIssues& out);
 void CheckTextIds(const Tables& tables, ValidationIssues& out);
 
 // All of the above, in that order.
+// The rows the code names by id: the currencies and the ad-skip card, soldier kinds 1001-1007,
+// a row for every attribute, souvenir 1003, pool 1 first, levels 1001-1010 in chapter 1,
+// competitions 1-4, training slots 1 and 2, daily task 2 counting income, guide 1.
+void CheckFixedIds(const Tables& tables, ValidationIssues& out);
+
 ValidationIssues Validate(const Tables& tables);
 
 }  // namespace cfg

@@ -1,7 +1,8 @@
 #include "features/DrawPanelModel.h"
 
+#include "config/LocalizationManager.h"
 #include "config/Tables.h"
-#include "config/Validation.h"
+#include "config/TextIds.h"
 #include "rules/RewardedVideo.h"
 #include "features/DrawManager.h"
 #include "features/DrawPresentation.h"
@@ -57,7 +58,7 @@ void DrawPanelModel::OneDrawClick() {
     if (pool->CostItem) {
         const auto& cost = *pool->CostItem;
         if (main_.ItemNum(cost.Id) < cost.Num) {
-            const std::string& text = main_.Tables().TbL10nConfig().Get(cfg::TextId::DrawCostVideoOffer).Text;
+            const std::string& text = cfg::LocalizationManager::TextOf(main_.Tables(), cfg::TextId::DrawCostVideoOffer);
             pages_.OpenVideoConfirmPop(FormatText(text, CostItemName()), [this] { VideoDraw(); });
             return;
         }
@@ -74,7 +75,7 @@ void DrawPanelModel::TenDrawClick() {
         const auto& cost = *pool->CostItem;
         const double price = static_cast<double>(cost.Num) * kTenDrawPriceCount;
         if (main_.ItemNum(cost.Id) < price) {
-            const std::string& text = main_.Tables().TbL10nConfig().Get(cfg::TextId::NotEnoughItem).Text;
+            const std::string& text = cfg::LocalizationManager::TextOf(main_.Tables(), cfg::TextId::NotEnoughItem);
             main_.Presenter().ShowTip(FormatText(text, CostItemName()));
             return;
         }

@@ -1,7 +1,8 @@
 #include "features/ShopManager.h"
 
+#include "config/LocalizationManager.h"
 #include "config/Tables.h"
-#include "config/Validation.h"
+#include "config/TextIds.h"
 #include "rules/RewardedVideo.h"
 #include "features/FeatureText.h"
 #include "host/Log.h"
@@ -62,7 +63,7 @@ void ShopManager::BuyItem(int32_t id) {
     if (row.Type == cfg::shop::ShopType::Normal) {
         if (main_.ItemNum(slot->costItemId) < slot->costItemNum) {
             main_.Log().Info("资源  ID：" + std::to_string(slot->costItemId) + "不足");
-            const std::string& text = main_.Tables().TbL10nConfig().Get(cfg::TextId::NotEnoughItem).Text;
+            const std::string& text = cfg::LocalizationManager::TextOf(main_.Tables(), cfg::TextId::NotEnoughItem);
             const std::string& name = main_.Tables().TbItemConfig().Get(slot->costItemId).Name;
             main_.Presenter().ShowTip(FormatText(text, name));
             return;

@@ -23,7 +23,8 @@ void LocalizationText::Awake() {
     }
     text = GetNode().GetComponent<host::Text>();
     if (!text) throw std::invalid_argument("LocalizationText on " + GetNode().Path() + ": the node has no Text to fill");
-    text->text = lookup_ ? lookup_(id) : std::to_string(id);
+    if (!lookup_) throw std::logic_error("LocalizationText on " + GetNode().Path() + ": no text lookup");
+    text->text = lookup_(id);
 }
 
 }  // namespace mg

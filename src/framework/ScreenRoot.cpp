@@ -1,5 +1,6 @@
 #include "framework/ScreenRoot.h"
 
+#include "config/LocalizationManager.h"
 #include "framework/AddressManager.h"
 #include "framework/AudioManager.h"
 #include "framework/FrameworkComponents.h"
@@ -26,7 +27,9 @@ ScreenRoot::ScreenRoot(Options options) : options_(std::move(options)) {
         // Templates name clips as the game does ("Effect/ui_getItem").
         return addresses_->LoadAudioClipAsync(address);
     });
-    auto localize = options_.localize ? options_.localize : [](int id) { return std::to_string(id); };
+    // Without a lookup of its own, the screens read the game's localization table.
+    auto localize = options_.localize ? options_.localize
+                                      : [](int id) { return cfg::LocalizationManager::Instance().GetLocalizedValue(id); };
     RegisterFrameworkComponents(registry_, FrameworkServices{scene_->Input(), *options_.log, *addresses_, localize});
 
     // The music player lives across scene changes, as the start screen keeps it.

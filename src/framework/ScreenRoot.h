@@ -37,7 +37,7 @@ public:
         host::Log* log = nullptr;
         PlayerPrefsManager* prefs = nullptr;
         host::AudioDevice* audio = nullptr;
-        // The text of a localization id; without one, ids show as numbers.
+        // The text of a localization id; without one, the game's localization table.
         std::function<std::string(int)> localize;
         // The screen root template.
         std::string rootTemplate = "UI/UGUI";

@@ -54,7 +54,8 @@ void TipsManager::ShowTip(std::string content) {
 }
 
 void TipsManager::ShowTipL10N(int id) {
-    ShowTip(localize_ ? localize_(id) : std::to_string(id));
+    if (!localize_) throw std::logic_error("the tips have no text lookup for text id " + std::to_string(id));
+    ShowTip(localize_(id));
 }
 
 void TipsManager::ShowMoney(std::string content) {

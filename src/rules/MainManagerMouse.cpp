@@ -2,8 +2,9 @@
 // mice add their show attribute to the team, and releasing a mouse.
 #include "rules/MainManager.h"
 
+#include "config/LocalizationManager.h"
 #include "config/Tables.h"
-#include "config/Validation.h"
+#include "config/TextIds.h"
 #include "host/Log.h"
 #include "rules/MouseFactory.h"
 
@@ -144,7 +145,7 @@ void MainManager::DeleteMouse(int32_t id) {
 }
 
 void MainManager::ShowItemShortTip(int32_t itemId) {
-    std::string text = tables_.TbL10nConfig().Get(cfg::TextId::NotEnoughItem).Text;
+    std::string text = cfg::LocalizationManager::TextOf(tables_, cfg::TextId::NotEnoughItem);
     const std::string& name = tables_.TbItemConfig().Get(itemId).Name;
     for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + name.size())) {
         text.replace(at, 3, name);

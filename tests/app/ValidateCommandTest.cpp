@@ -15,7 +15,7 @@ namespace {
 
 struct Broken {
     const char* name;
-    const char* document;  // under Config/, without ".json"
+    const char* document;  // the assets file
     const char* from;      // first occurrence replaced
     const char* to;
     const char* expected;  // the located line validate must print
@@ -27,10 +27,10 @@ TEST_P(ValidateBroken, FailsWithTheFaultsPlace) {
     const Broken& c = GetParam();
     const fs::path assets = mg::app::test::CopyOfAssets(std::string("validate_") + c.name);
     const fs::path data = mg::app::test::Fresh(std::string("validate_data_") + c.name);
-    ASSERT_TRUE(mg::app::test::Patch(assets / "Config" / (std::string(c.document) + ".json"), c.from, c.to));
+    ASSERT_TRUE(mg::app::test::Patch(assets / c.document, c.from, c.to));
 
     testing::internal::CaptureStderr();
-    const int rc = mg::app::Main({"validate", "--assets", assets.string(), "--data-dir", data.string()});
+    const int rc = mg::app::Main({"validate", "--all", "--assets", assets.string(), "--data-dir", data.string()});
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(rc, 1);
     EXPECT_NE(err.find(c.expected), std::string::npos) << err;
@@ -42,16 +42,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ValidateBroken,
     testing::Values(
         // The loader's own checks.
-        Broken{"wrong_type", "business_tbindustryconfig", "\"Cycle\": 5.0", "\"Cycle\": \"fast\"",
+        Broken{"wrong_type", "Config/business_tbindustryconfig.json", "\"Cycle\": 5.0", "\"Cycle\": \"fast\"",
                "business_tbindustryconfig[0].Cycle: expected a number"},
-        Broken{"not_json", "item_tbitemconfig", "[", "{", "item_tbitemconfig"},
+        Broken{"not_json", "Config/item_tbitemconfig.json", "[", "{", "item_tbitemconfig"},
         // What only the rules rely on.
-        Broken{"short_chapter", "level_tbchapterconfig", "[1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010]",
+        Broken{"short_chapter", "Config/level_tbchapterconfig.json", "[1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010]",
                "[1001, 1002, 1003, 1004]", "level_tbchapterconfig[0].LevelList: chapter 1 lists 4 levels"},
-        Broken{"missing_soldier", "level_tblevelconfig", "\"SoldierList\": [{\"Id\": 1001",
+        Broken{"missing_soldier", "Config/level_tblevelconfig.json", "\"SoldierList\": [{\"Id\": 1001",
                "\"SoldierList\": [{\"Id\": 9999", "level_tblevelconfig[0].SoldierList[0].Id"},
-        Broken{"income_too_short", "business_tbindustryconfig", "\"MaxLevel\": 10", "\"MaxLevel\": 11",
-               "business_tbindustryconfig[0].Income: holds 11 entries, needs 12"}),
+        Broken{"income_too_short", "Config/business_tbindustryconfig.json", "\"MaxLevel\": 10", "\"MaxLevel\": 11",
+               "business_tbindustryconfig[0].Income: holds 11 entries, needs 12"},
+        Broken{"no_money_item", "Config/item_tbitemconfig.json", "\"Id\": 10001,", "\"Id\": 19001,",
+               "item_tbitemconfig: no row 10001; the game relies on it as money"},
+        // The text ids the screen templates show.
+        Broken{"template_text_without_row", "UI/DemoPop.json", "\"key\": \"6\"", "\"key\": \"6000\"",
+               "UI/DemoPop.json: DemoPop/Window/Close/Label: LocalizationText shows text id 6000, which has no row"},
+        Broken{"template_key_not_a_number", "UI/DemoPop.json", "\"key\": \"6\"", "\"key\": \"six\"",
+               "LocalizationText key \"six\" is not a decimal text id"}),
     [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
 TEST(Validate, BundledDataPassesWithOneLine) {

@@ -65,10 +65,97 @@ std::string Dump(const ValidationIssues& issues) {
     return text;
 }
 
-TEST(Validation, AConsistentSetPassesEveryCheck) {
+// The rows the code names by id, each present once: CleanDocs plus the currencies, the seven
+// soldier kinds, a row per attribute, souvenir 1003, levels 1001-1010, competitions 1-4,
+// training slots 1 and 2, and daily task 2 counting income.
+FixtureDocs FixedIdDocs() {
+    FixtureDocs docs = CleanDocs();
+    docs.Set("item_tbitemconfig", Doc({ItemRow(10001), ItemRow(10002), ItemRow(10003), ItemRow(10004), ItemRow(10009)}));
+    std::string soldiers = "[", properties = "[", levels = "[", matches = "[";
+    for (int id = 1001; id <= 1007; ++id) {
+        soldiers += (id > 1001 ? "," : "") + With(kSoldierRow, R"("Id": 1001)", R"("Id": )" + std::to_string(id));
+    }
+    for (int p = 0; p < kPropertyCount; ++p) {
+        properties += (p > 0 ? "," : "") + With(kPropertyRow, R"("Property": 13)", R"("Property": )" + std::to_string(p));
+    }
+    for (int id = 1001; id <= 1010; ++id) levels += (id > 1001 ? "," : "") + LevelRow(id, "");
+    for (int id = 1; id <= 4; ++id) {
+        matches += (id > 1 ? "," : "") + std::string(R"({"Id": )") + std::to_string(id) +
+                   R"(, "Name": {"key": "m", "text": "擂台"}, "Des": {"key": "d", "text": "说明"}, "DifficultyStar": 1,
+                   "Time": 300, "Reward": [], "UnlockId": 0, "MouseNum": 1, "PropertyDemandList": []})";
+    }
+    docs.Set("soldier_tbsoldierconfig", soldiers + "]");
+    docs.Set("property_tbpropertyconfig", properties + "]");
+    docs.Set("level_tblevelconfig", levels + "]");
+    docs.Set("mouse_tbmousematchconfig", matches + "]");
+    docs.Set("collection_tbcollectionconfig", With(CleanDocs().Get("collection_tbcollectionconfig"), R"("Id": 501)", R"("Id": 1003)"));
+    const std::string training = With(CleanDocs().Get("mouse_tbmousetrainconfig"), "[{", "{");
+    docs.Set("mouse_tbmousetrainconfig", "[" + training.substr(0, training.size() - 1) + ", " +
+                                             With(training.substr(0, training.size() - 1), R"("Id": 1)", R"("Id": 2)") + "]");
+    docs.Set("task_tbdaytaskinfoconfig", R"([{"Id": 2, "Type": 7, "NeedValue": [1], "Reward": [{"Id": 10002, "Num": 1}]}])");
+    return docs;
+}
+
+TEST(Validation, AConsistentSetPassesEveryTableCheck) {
     const auto tables = CleanDocs().Build();
-    const ValidationIssues issues = Validate(*tables);
+    ValidationIssues issues;
+    CheckChapterLevels(*tables, issues);
+    CheckLevelLists(*tables, issues);
+    CheckMouseStars(*tables, issues);
+    CheckMouseLevelCosts(*tables, issues);
+    CheckSouvenirLevels(*tables, issues);
+    CheckTaskStages(*tables, issues);
+    CheckReferences(*tables, issues);
+    CheckTextIds(*tables, issues);
     EXPECT_TRUE(issues.empty()) << Dump(issues);
+}
+
+TEST(Validation, EveryRowTheCodeNamesMustExist) {
+    ValidationIssues complete;
+    CheckFixedIds(*FixedIdDocs().Build(), complete);
+    EXPECT_TRUE(complete.empty()) << Dump(complete);
+
+    struct Case {
+        const char* label;
+        std::string document;
+        std::string text;
+        std::string where;
+        std::string fragment;
+    };
+    const FixtureDocs full = FixedIdDocs();
+    const std::vector<Case> cases = {
+        {"no ad-skip card", "item_tbitemconfig", Doc({ItemRow(10001), ItemRow(10002), ItemRow(10003), ItemRow(10004)}),
+         "item_tbitemconfig", "no row 10009; the game relies on it as the ad-skip card"},
+        {"a soldier kind missing", "soldier_tbsoldierconfig", With(full.Get("soldier_tbsoldierconfig"), R"("Id": 1004)", R"("Id": 1104)"),
+         "soldier_tbsoldierconfig", "no row 1004"},
+        {"an attribute without a row", "property_tbpropertyconfig",
+         With(full.Get("property_tbpropertyconfig"), R"("Property": 20,)", R"("Property": 41,)"), "property_tbpropertyconfig", "no row 20"},
+        {"the first draw's souvenir missing", "collection_tbcollectionconfig", CleanDocs().Get("collection_tbcollectionconfig"),
+         "collection_tbcollectionconfig", "no row 1003"},
+        {"pool 1 not first", "draw_tbdrawconfig", With(full.Get("draw_tbdrawconfig"), R"("Id": 1,)", R"("Id": 2,)"),
+         "draw_tbdrawconfig[0].Id", "pool 1"},
+        {"a chapter 1 level in chapter 2", "level_tblevelconfig",
+         With(full.Get("level_tblevelconfig"), R"("Id": 1007, "Name": {"key": "l_name", "text": "关卡"}, "BelongChapter": 1)",
+              R"("Id": 1007, "Name": {"key": "l_name", "text": "关卡"}, "BelongChapter": 2)"),
+         "level_tblevelconfig", "level 1007 belongs to chapter 2"},
+        {"a starting competition missing", "mouse_tbmousematchconfig", With(full.Get("mouse_tbmousematchconfig"), R"("Id": 3,)", R"("Id": 13,)"),
+         "mouse_tbmousematchconfig", "no row 3"},
+        {"the video training slot missing", "mouse_tbmousetrainconfig", CleanDocs().Get("mouse_tbmousetrainconfig"),
+         "mouse_tbmousetrainconfig", "no row 2"},
+        {"daily task 2 counts videos", "task_tbdaytaskinfoconfig", With(full.Get("task_tbdaytaskinfoconfig"), R"("Type": 7)", R"("Type": 6)"),
+         "task_tbdaytaskinfoconfig", "must count industry income"},
+        {"no main panel guide", "guide_tbguideconfig", With(full.Get("guide_tbguideconfig"), R"("Id": 1, "Trigger")", R"("Id": 9, "Trigger")"),
+         "guide_tbguideconfig", "no row 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        FixtureDocs docs = FixedIdDocs();
+        const auto tables = docs.Set(c.document, c.text).Build();
+        ValidationIssues issues;
+        CheckFixedIds(*tables, issues);
+        EXPECT_TRUE(HasIssue(issues, c.where, c.fragment)) << "expected at " << c.where << ", got:" << Dump(issues);
+        EXPECT_EQ(issues.size(), 1u) << Dump(issues);
+    }
 }
 
 TEST(Validation, EachBrokenRuleIsReportedWhereItIs) {

@@ -47,6 +47,8 @@ enum class Property {
     BaseCd_Soldier1007 = 38,
     BaseSoliderNum_Soldier1007 = 39,
 };
+// How many attributes the game computes: every Property value from None to the last.
+inline constexpr int kPropertyCount = static_cast<int>(Property::BaseSoliderNum_Soldier1007) + 1;
 
 // The kind of an attribute: 0 to 11 equal the Property values; every per-soldier attribute is
 // one of the four Base kinds.
