@@ -59,6 +59,15 @@ bool HasIssue(const ValidationIssues& issues, const std::string& where, const st
     return false;
 }
 
+// One broken document and the problem it must give, at its place.
+struct Case {
+    const char* label;
+    std::string document;
+    std::string text;
+    std::string where;
+    std::string fragment;
+};
+
 std::string Dump(const ValidationIssues& issues) {
     std::string text;
     for (const auto& issue : issues) text += "\n  " + issue.Text();
@@ -115,13 +124,6 @@ TEST(Validation, EveryRowTheCodeNamesMustExist) {
     CheckFixedIds(*FixedIdDocs().Build(), complete);
     EXPECT_TRUE(complete.empty()) << Dump(complete);
 
-    struct Case {
-        const char* label;
-        std::string document;
-        std::string text;
-        std::string where;
-        std::string fragment;
-    };
     const FixtureDocs full = FixedIdDocs();
     const std::vector<Case> cases = {
         {"no ad-skip card", "item_tbitemconfig", Doc({ItemRow(10001), ItemRow(10002), ItemRow(10003), ItemRow(10004)}),
@@ -159,13 +161,6 @@ TEST(Validation, EveryRowTheCodeNamesMustExist) {
 }
 
 TEST(Validation, EachBrokenRuleIsReportedWhereItIs) {
-    struct Case {
-        const char* label;
-        std::string document;
-        std::string text;
-        std::string where;
-        std::string fragment;
-    };
     const std::string mouseConst = kMouseConstDoc;
     const std::vector<Case> cases = {
         {"chapter with four levels", "level_tbchapterconfig", Doc({With(kChapterRow, "1001, 1002, 1003, 1004, 1005", "1001, 1002, 1003, 1004")}),
