@@ -51,6 +51,9 @@ std::unique_ptr<Game> OpenSession(const GameOptions& options, const char* prefix
     }
 }
 
+ShownOn::ShownOn(Game& game, Presentation& screens) : game_(game) { game_.ShowOn(&screens); }
+ShownOn::~ShownOn() { game_.ShowOn(nullptr); }
+
 Game::Game(const GameOptions& options)
     : dataFolder_(host::DataFolder(options.dataDir)),
       clock_(options.fixedNow ? std::unique_ptr<host::Clock>(std::make_unique<host::FixedClock>(*options.fixedNow))
@@ -60,7 +63,7 @@ Game::Game(const GameOptions& options)
       configs_(LoadedTables(options.assetsDir)),
       log_(std::make_unique<host::Log>(
           host::Log::Options{.toStderr = options.logToStderr, .capture = false, .file = dataFolder_ / "mousegang.log"})),
-      presentation_(std::make_unique<LoggingPresentation>(*log_)) {
+      presentation_(std::make_unique<PresentationRelay>(*log_)) {
     main_ = std::make_unique<MainManager>(MainManager::Context{
         configs_.Configs(), *clock_, *random_, *log_, dataFolder_, *presentation_});
     main_->BindTimedSessionSteps();

@@ -3,20 +3,20 @@
 // singletons, and drives the session: start, frames, pause, resume and quit.
 #pragma once
 
+#include "app/PresentationRelay.h"
+#include "features/DrawPresentation.h"
+#include "features/FeatureServices.h"
+#include "framework/ADManager.h"
 #include "host/Clock.h"
 #include "host/DateTime.h"
 #include "host/Event.h"
 #include "host/Files.h"
 #include "host/Log.h"
 #include "host/Random.h"
+#include "host/ads/LocalRewardedVideo.h"
 #include "rules/DailyManager.h"
 #include "rules/GamerManager.h"
-#include "rules/LoggingPresentation.h"
 #include "rules/MainManager.h"
-#include "features/DrawPresentation.h"
-#include "features/FeatureServices.h"
-#include "framework/ADManager.h"
-#include "host/ads/LocalRewardedVideo.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -48,6 +48,18 @@ class Game;
 // after "<prefix>: <the located error>" went to stderr (the data folder is not touched then).
 std::unique_ptr<Game> OpenSession(const GameOptions& options, const char* prefix);
 
+// While it lives, what the rules of `game` show goes to `screens` as well as to the log.
+class ShownOn {
+public:
+    ShownOn(Game& game, Presentation& screens);
+    ~ShownOn();
+    ShownOn(const ShownOn&) = delete;
+    ShownOn& operator=(const ShownOn&) = delete;
+
+private:
+    Game& game_;
+};
+
 class Game {
 public:
     // Loads the tables first: a broken table throws its located cfg::ConfigError before the
@@ -75,6 +87,9 @@ public:
     // follows the events while the returned subscriptions live.
     [[nodiscard]] std::vector<host::Subscription> Follow(host::AppLifecycle& life);
 
+    // Shows what the rules show on `screens` too (null: in the log only).
+    void ShowOn(Presentation* screens) { presentation_->ShowOn(screens); }
+
     host::Log& Log() { return *log_; }
     host::Clock& Clock() { return *clock_; }
     MainManager& Main() { return *main_; }
@@ -92,7 +107,7 @@ private:
     std::unique_ptr<host::Random> random_;
     cfg::ConfigManager& configs_;
     std::unique_ptr<host::Log> log_;
-    std::unique_ptr<LoggingPresentation> presentation_;
+    std::unique_ptr<PresentationRelay> presentation_;
     std::unique_ptr<MainManager> main_;
     std::unique_ptr<GamerManager> gamer_;
     std::unique_ptr<DailyManager> daily_;

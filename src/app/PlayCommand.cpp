@@ -10,6 +10,8 @@
 
 #include "config/LocalizationManager.h"
 #include "framework/ScreenRoot.h"
+#include "screens/ScreenComponents.h"
+#include "screens/ScreenPresentation.h"
 #include "host/Log.h"
 #include "host/audio/AudioSource.h"
 #include "host/audio/MixerAudioDevice.h"
@@ -148,6 +150,9 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
         host::AppLifecycle& life = screens.Lifecycle();
         host::Scene& scene = screens.Scene();
         const std::vector<host::Subscription> hooks = session->Follow(life);
+        RegisterScreenComponents(screens.Registry());
+        ScreenPresentation onScreens(screens, session->Main(), session->Ads(), session->Log());
+        const ShownOn shown(*session, onScreens);
         auto keyboard = scene.Input().onTextFocus.Connect([](bool on) {
             if (on) {
                 SDL_StartTextInput();

@@ -9,6 +9,8 @@
 
 #include "config/LocalizationManager.h"
 #include "framework/ScreenRoot.h"
+#include "screens/ScreenComponents.h"
+#include "screens/ScreenPresentation.h"
 #include "host/Files.h"
 #include "host/audio/AudioSource.h"
 #include "host/audio/SilentAudioDevice.h"
@@ -146,6 +148,9 @@ int RunScript(const CommonOptions& options, std::vector<std::string> args) {
             assets, &session->Log(), &prefs, &silence,
             [](int id) { return cfg::LocalizationManager::Instance().GetLocalizedValue(id); }});
         const std::vector<host::Subscription> hooks = session->Follow(screens.Lifecycle());
+        RegisterScreenComponents(screens.Registry());
+        ScreenPresentation onScreens(screens, session->Main(), session->Ads(), session->Log());
+        const ShownOn shown(*session, onScreens);
         screens.OpenFirstScreen();
         session->Start();
         ScriptRun(*session, screens, assets).Run(steps);

@@ -38,7 +38,9 @@ void HangupPopModel::WatchVideo() {
         return;
     }
     videoPlaying_ = true;
-    video_.Show([this](bool success) {
+    video_.Show([this, alive = std::weak_ptr<void>(alive_)](bool success) {
+        // The screen (and this object with it) may be gone by the time the result comes in.
+        if (alive.expired()) return;
         videoPlaying_ = false;
         if (!open_) return;
         if (success) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace mg {
@@ -18,6 +19,8 @@ class HangupPopModel {
 public:
     // `close` closes the pop-up's page.
     HangupPopModel(MainManager& main, RewardedVideo& video, int64_t minutes, ItemBase money, std::function<void()> close);
+    HangupPopModel(const HangupPopModel&) = delete;
+    HangupPopModel& operator=(const HangupPopModel&) = delete;
 
     // "您已离开{0}分钟，…" for up to 720 minutes, the "more than 720 minutes" text beyond.
     std::string Text() const;
@@ -41,6 +44,8 @@ private:
     std::function<void()> close_;
     bool open_ = true;
     bool videoPlaying_ = false;
+    // Expires with this object, so a video result arriving later finds it gone.
+    std::shared_ptr<void> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace mg

@@ -67,7 +67,9 @@ void MouseTrainRules::StartVideoTrain() {
         return;
     }
     videoPlaying_ = true;
-    video_.Show([this](bool success) {
+    video_.Show([this, alive = std::weak_ptr<void>(alive_)](bool success) {
+        // The screen (and this object with it) may be gone by the time the result comes in.
+        if (alive.expired()) return;
         videoPlaying_ = false;
         if (!success) {
             main_.Presenter().ShowTip("广告播放失败！");

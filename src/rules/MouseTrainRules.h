@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace mg {
 
@@ -37,6 +38,8 @@ private:
     MainManager& main_;
     RewardedVideo& video_;
     bool videoPlaying_ = false;
+    // Expires with this object, so a video result arriving later finds it gone.
+    std::shared_ptr<void> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace mg

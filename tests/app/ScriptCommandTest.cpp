@@ -106,6 +106,49 @@ TEST(ScriptRun, ASessionWithTimeAwayPaysOutOnReturnAndSaves) {
     fs::remove_all(dir);
 }
 
+// A player who owns the first industry comes back after twenty minutes: the hang-up pop-up
+// offers 48 cycles of 10 money, and collecting it (or watching the video for three times as
+// much) pays and shows the reward pop-up.
+TEST(ScriptRun, ComingBackShowsTheIncomeOnScreenAndPaysIt) {
+    const struct {
+        const char* name;
+        const char* take;  // the steps that take the money
+        double money;
+    } cases[] = {
+        {"collect", "click UGUI/Popups/HangupPop/Window/Collect\n", 10480},
+        // The video loads in 1 s and plays for 5 s; meanwhile the industry earns one 5 s cycle.
+        {"video", "frames 90\nclick UGUI/Popups/HangupPop/Window/Video\nframes 400\n", 10000 + 3 * 480 + 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = mg::app::test::Fresh(std::string("script_return_") + c.name);
+        fs::create_directories(dir);
+        const fs::path data = dir / "data";
+        std::ofstream(dir / "first.txt") << "frames 1\n";
+        ASSERT_EQ(mg::app::Main({"script", (dir / "first.txt").string(), "--data-dir", data.string(), "--now",
+                                 "2026-03-14 09:30:00"}),
+                  0);
+        ASSERT_TRUE(mg::app::test::Patch(data / "PlayerData.json", "\"IndustryList\":{}",
+                                         "\"IndustryList\":{\"1\":{\"Id\":1,\"Income\":{\"id\":10001,\"num\":10.0},"
+                                         "\"Cycle\":5.0,\"isUnlock\":true}}"));
+        std::ofstream(dir / "back.txt") << "frames 1\n"
+                                        << c.take
+                                        << "frames 30\n"
+                                           "click UGUI/Popups/CommonRewardPop/Window/Close\n"
+                                           "frames 30\n"
+                                           "dump " + (dir / "state.json").string() + "\n";
+        ASSERT_EQ(mg::app::Main({"script", (dir / "back.txt").string(), "--data-dir", data.string(), "--now",
+                                 "2026-03-14 09:50:00"}),
+                  0);
+        simdjson::dom::parser parser;
+        const simdjson::dom::element state = parser.load((dir / "state.json").string());
+        EXPECT_DOUBLE_EQ(double(state["Package"]["10001"]["num"]), c.money);
+        const std::string log = mg::app::test::ReadAll(data / "mousegang.log");
+        EXPECT_NE(log.find("打开页面 HangupPop: 20分钟 10001×480"), std::string::npos) << log;
+        fs::remove_all(dir);
+    }
+}
+
 TEST(ScriptRun, AStepThatCannotBeDoneFailsWithItsLine) {
     const fs::path dir = mg::app::test::Fresh("script_fail");
     fs::create_directories(dir);

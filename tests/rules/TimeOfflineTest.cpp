@@ -232,6 +232,18 @@ TEST(HangupPop, VideoTriplesTheMoney) {
     EXPECT_THAT(Lines(w.presentation.RewardPops()[0]), ElementsAre(std::pair<int, double>{10001, 270}));
 }
 
+TEST(HangupPop, AVideoResultAfterThePopUpIsGoneChangesNothing) {
+    PopWorld w;
+    {
+        auto pop = w.Pop(10, 90);
+        pop.WatchVideo();
+    }
+    w.video.Finish(true);
+    EXPECT_EQ(w.M().ItemNum(10001), 10000);
+    EXPECT_EQ(w.closes, 0);
+    EXPECT_TRUE(w.presentation.RewardPops().empty());
+}
+
 TEST(HangupPop, VideoNotReadyOrFailedLeavesThePopUpOpen) {
     PopWorld w;
     auto pop = w.Pop(10, 90);

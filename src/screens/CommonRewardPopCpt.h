@@ -1,0 +1,34 @@
+// The common reward pop-up: after a payout it lists what was granted, an item a line with its
+// name and amount, until the player closes it.
+#pragma once
+
+#include "framework/Page.h"
+#include "host/Event.h"
+#include "state/ItemBase.h"
+
+#include <vector>
+
+namespace host {
+class Text;
+}
+
+namespace mg {
+
+class CommonRewardPopCpt final : public Page {
+public:
+    std::string_view TypeName() const override { return "CommonRewardPopCpt"; }
+    std::unique_ptr<host::Component> Clone() const override { return std::make_unique<CommonRewardPopCpt>(); }
+    // Takes its list text ("Window/List") and its close button ("Window/Close").
+    void Init() override;
+    // Shows `items`: "金币 ×1.2K", one a line, named from the item table.
+    void ApplyInfo(const std::vector<ItemBase>& items);
+
+    const std::vector<ItemBase>& Items() const { return items_; }
+
+private:
+    host::Text* list_ = nullptr;
+    std::vector<ItemBase> items_;
+    host::Subscription close_;
+};
+
+}  // namespace mg

@@ -1,0 +1,41 @@
+// The hang-up pop-up: what the industries earned while the player was away, with two ways to
+// take it — collect it, or watch a rewarded video for three times as much. The rules of both
+// live in HangupPopModel; this page shows its texts and wires its two buttons.
+#pragma once
+
+#include "framework/Page.h"
+#include "host/Event.h"
+#include "rules/HangupPopModel.h"
+
+#include <memory>
+
+namespace host {
+class Text;
+}
+
+namespace mg {
+
+class RewardedVideo;
+
+class HangupPopCpt final : public Page {
+public:
+    std::string_view TypeName() const override { return "HangupPopCpt"; }
+    std::unique_ptr<host::Component> Clone() const override { return std::make_unique<HangupPopCpt>(); }
+    // Takes its texts ("Window/Text", "Window/Amount") and buttons ("Window/Collect",
+    // "Window/Video").
+    void Init() override;
+    // Shows `minutes` away and `money`; the buttons pay through `main`. Tags the video showing
+    // with the hang-up scenario at once.
+    void ApplyInfo(MainManager& main, RewardedVideo& video, int64_t minutes, const ItemBase& money);
+
+    const HangupPopModel* Model() const { return model_.get(); }
+
+private:
+    host::Text* text_ = nullptr;
+    host::Text* amount_ = nullptr;
+    std::unique_ptr<HangupPopModel> model_;
+    host::Subscription collect_;
+    host::Subscription video_;
+};
+
+}  // namespace mg

@@ -1,0 +1,38 @@
+// What the rules show, on the screens: pop-ups through the page manager, tips and money pops
+// through the tip presenter, effects through the audio manager. A pop-up without a screen yet
+// (the fight result) is left to the log, which records everything the rules show.
+#pragma once
+
+#include "rules/Presentation.h"
+
+namespace host {
+class Log;
+}
+
+namespace mg {
+
+class MainManager;
+class RewardedVideo;
+class ScreenRoot;
+
+class ScreenPresentation final : public Presentation {
+public:
+    ScreenPresentation(ScreenRoot& screens, MainManager& main, RewardedVideo& video, host::Log& log)
+        : screens_(screens), main_(main), video_(video), log_(log) {}
+
+    void OpenCommonRewardPop(const std::vector<ItemBase>& items) override;
+    void OpenFightResultPop(bool win, FightType type, int32_t id) override;
+    void OpenHangupPop(int64_t minutes, const ItemBase& money) override;
+    void ShowTip(std::string_view text) override;
+    void ShowTipL10N(int32_t id) override;
+    void ShowMoney(std::string_view text) override;
+    void PlayEffect(std::string_view address) override;
+
+private:
+    ScreenRoot& screens_;
+    MainManager& main_;
+    RewardedVideo& video_;
+    host::Log& log_;
+};
+
+}  // namespace mg
