@@ -139,6 +139,19 @@ TEST(MouseTrain, AdoptingPaysDiamondsByStarOnce) {
     EXPECT_EQ(w.M().ItemNum(10002), 19.0);
 }
 
+TEST(MouseTrain, AVideoResultAfterTheScreenIsGoneChangesNothing) {
+    RulesWorld w(MouseDocs());
+    w.M().InitMouseTrain();
+    mg::test::ScriptedVideo video;
+    {
+        mg::MouseTrainRules rules(w.M(), video);
+        rules.StartVideoTrain();
+    }
+    video.Finish(true);
+    EXPECT_EQ(w.P().MouseADTrainNum, 3);
+    EXPECT_FALSE(w.P().MouseTrainList.Find(2)->isTraining);
+}
+
 TEST(MouseTrain, VideoStartSpendsACharge) {
     RulesWorld w(MouseDocs());
     w.M().InitMouseTrain();
