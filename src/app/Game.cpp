@@ -110,7 +110,7 @@ void Game::Resume() {
 
 void Game::Quit() {
     log_->Info("离线");
-    main_->OffLine();
+    quitSaved_ = main_->OffLine();
 }
 
 void Game::PassTime(double seconds) {

@@ -78,6 +78,8 @@ public:
     void Resume();
     // The quit path: "离线", stamp and save.
     void Quit();
+    // Whether the quit path ran and its save was written.
+    bool QuitSaved() const { return quitSaved_; }
     // Moves a fixed clock by `seconds` without a frame: time that passes while the game is in the
     // background or closed. Throws std::logic_error on the system clock.
     void PassTime(double seconds);
@@ -102,6 +104,7 @@ public:
 
 private:
     std::filesystem::path dataFolder_;
+    bool quitSaved_ = false;
     std::unique_ptr<host::Clock> clock_;
     host::FixedClock* fixedClock_ = nullptr;  // the same clock when it is a fixed one
     std::unique_ptr<host::Random> random_;

@@ -52,6 +52,10 @@ int RunHeadless(const CommonOptions& options, std::vector<std::string> args) {
     session->Start();
     for (int64_t frame = 0; frame < frames; ++frame) session->Frame(dt);
     session->Quit();
+    if (!session->QuitSaved()) {
+        std::fputs("mousegang headless: the save could not be written (the log says why)\n", stderr);
+        return 1;
+    }
     return 0;
 }
 

@@ -19,6 +19,10 @@ namespace {
 
 using Kind = ScriptStep::Kind;
 
+// Ten years away, and an hour a frame, are more than any check needs.
+constexpr double kLongestWait = 10 * 365 * 86400.0;
+constexpr double kLongestFrame = 3600.0;
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // Splits off the first word of `rest`, leaving the remainder without its leading spaces.
@@ -47,11 +51,12 @@ struct Reader {
     [[noreturn]] void Fail(const std::string& problem) const {
         throw ScriptError(name + ":" + std::to_string(line) + ": " + problem);
     }
-    double Seconds(std::string_view word, const char* what) const {
+    double Seconds(std::string_view word, const char* what, double most) const {
         double value = 0;
         if (!ParseNumber(word, value) || !std::isfinite(value) || value < 0) {
             Fail(std::string(what) + " needs a number of seconds of at least 0, got '" + std::string(word) + "'");
         }
+        if (value > most) Fail(std::string(what) + " is at most " + std::to_string(int64_t(most)) + " s, got " + std::string(word));
         return value;
     }
 };
@@ -76,11 +81,11 @@ ScriptStep ReadStep(std::string_view words, const Reader& at) {
                 at.Fail("frames needs a whole number of frames, got '" + std::string(count) + "'");
             }
             step.seconds = 1.0 / 60.0;
-            if (!words.empty()) step.seconds = at.Seconds(NextWord(words), "the frame time step");
+            if (!words.empty()) step.seconds = at.Seconds(NextWord(words), "the frame time step", kLongestFrame);
             break;
         }
         case Kind::Wait:
-            step.seconds = at.Seconds(NextWord(words), "wait");
+            step.seconds = at.Seconds(NextWord(words), "wait", kLongestWait);
             break;
         case Kind::Click:
         case Kind::Dump:
@@ -111,9 +116,18 @@ std::vector<ScriptStep> ParseScript(std::string_view text, const std::string& na
         const size_t end = text.find('\n');
         std::string_view current = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (const size_t hash = current.find('#'); hash != std::string_view::npos) current = current.substr(0, hash);
+        // '#' starts a comment where it starts a word, so a typed "ab#1" stays whole.
+        for (size_t i = 0; i < current.size(); ++i) {
+            if (current[i] == '#' && (i == 0 || IsSpace(current[i - 1]))) {
+                current = current.substr(0, i);
+                break;
+            }
+        }
         std::string_view probe = current;
         if (NextWord(probe).empty()) continue;
+        if (!steps.empty() && steps.back().kind == ScriptStep::Kind::Quit) {
+            Reader{name, line}.Fail("nothing can follow quit (line " + std::to_string(steps.back().line) + ")");
+        }
         steps.push_back(ReadStep(current, Reader{name, line}));
     }
     return steps;

@@ -185,7 +185,9 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
             // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
             float dt = float(std::clamp(double(now - last) / ticks, 0.0, 0.1));
             last = now;
-            session->Frame(dt);
+            // Away (in the background or without the focus) the game does not tick: coming back
+            // pays out the time away instead, so ticking as well would pay it twice.
+            if (!life.Paused() && life.Focused()) session->Frame(dt);
             screens.Update(dt);
             if (!minimised) {
                 drawer.Draw(scene);
@@ -205,6 +207,10 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
         }
         life.Quit();
         host::AudioSource::SetOutput(nullptr);
+        if (!session->QuitSaved()) {
+            std::fputs("mousegang: the save could not be written (the log says why)\n", stderr);
+            return 1;
+        }
         return 0;
     } catch (const std::exception& e) {
         host::AudioSource::SetOutput(nullptr);

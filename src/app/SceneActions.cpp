@@ -16,16 +16,21 @@ namespace mg::app {
 
 bool ClickNode(host::Scene& scene, const std::string& path) {
     host::Node* node = scene.Find(path);
-    if (!node) return false;
-    if (auto* button = node->GetComponent<host::Button>()) {
-        button->Click();
-        return true;
-    }
-    if (auto* toggle = node->GetComponent<host::Toggle>()) {
-        toggle->Click();
-        return true;
-    }
-    return false;
+    if (!node || !node->ActiveInHierarchy()) return false;
+    auto* button = node->GetComponent<host::Button>();
+    auto* toggle = node->GetComponent<host::Toggle>();
+    if (!button && !toggle) return false;
+    // A real tap at the node's centre, so whatever would stop a finger (a backdrop above it,
+    // a pop-up on its way out, a control that is not interactable) stops this one too.
+    bool clicked = false;
+    host::Subscription onClick;
+    if (button) onClick = button->onClick.Subscribe([&clicked] { clicked = true; });
+    const bool wasOn = toggle && toggle->IsOn();
+    const host::Vec2 centre = node->WorldRect().Center();
+    scene.Input().PointerDown(0, centre);
+    scene.Input().PointerUp(0, centre);
+    if (toggle && !button) clicked = toggle->IsOn() != wasOn;
+    return clicked;
 }
 
 bool TypeInto(host::Scene& scene, const std::string& path, std::string_view text) {

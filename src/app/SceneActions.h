@@ -13,8 +13,9 @@ class Scene;
 
 namespace mg::app {
 
-// Clicks what a tap on the node would: its button or toggle. False when there is no node at
-// `path` or it has neither.
+// Taps the centre of the node at `path` as a finger would. True when its button took the tap
+// (or its toggle changed); false when there is no such node, it is hidden, or something above
+// it or its own state stopped the tap.
 bool ClickNode(host::Scene& scene, const std::string& path);
 // Focuses the input field at `path`, replaces its text with `text` as typed (so the field's
 // content rules apply) and ends the editing. False when there is no input field there.

@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -62,7 +63,12 @@ private:
         switch (step.kind) {
             case Kind::Frames:
                 for (int64_t i = 0; i < step.frames; ++i) {
-                    game_.Frame(static_cast<float>(step.seconds));
+                    // As in the window: away, time passes but the game does not tick.
+                    if (life.Paused() || !life.Focused()) {
+                        game_.PassTime(step.seconds);
+                    } else {
+                        game_.Frame(static_cast<float>(step.seconds));
+                    }
                     screens_.Update(static_cast<float>(step.seconds));
                 }
                 break;
@@ -122,7 +128,7 @@ int RunScript(const CommonOptions& options, std::vector<std::string> args) {
 
     const std::string scriptFile = args[0];
     std::ifstream in(scriptFile, std::ios::binary);
-    if (!in) {
+    if (!std::filesystem::is_regular_file(scriptFile) || !in) {
         std::fprintf(stderr, "mousegang script: cannot read %s\n", scriptFile.c_str());
         return 2;
     }
@@ -155,6 +161,10 @@ int RunScript(const CommonOptions& options, std::vector<std::string> args) {
         session->Start();
         ScriptRun(*session, screens, assets).Run(steps);
         host::AudioSource::SetOutput(nullptr);
+        if (!session->QuitSaved()) {
+            std::fprintf(stderr, "mousegang script: %s: the save could not be written (the log says why)\n", scriptFile.c_str());
+            return 1;
+        }
         return 0;
     } catch (const std::exception& e) {
         host::AudioSource::SetOutput(nullptr);

@@ -418,8 +418,7 @@ void CheckFixedIds(const Tables& t, ValidationIssues& out) {
     need(t.TbGuideConfig(), 1, "the guide of the main panel");
 }
 
-ValidationIssues Validate(const Tables& tables) {
-    ValidationIssues out;
+void CheckTableRules(const Tables& tables, ValidationIssues& out) {
     CheckChapterLevels(tables, out);
     CheckLevelLists(tables, out);
     CheckMouseStars(tables, out);
@@ -428,6 +427,11 @@ ValidationIssues Validate(const Tables& tables) {
     CheckTaskStages(tables, out);
     CheckReferences(tables, out);
     CheckTextIds(tables, out);
+}
+
+ValidationIssues Validate(const Tables& tables) {
+    ValidationIssues out;
+    CheckTableRules(tables, out);
     CheckFixedIds(tables, out);
     return out;
 }

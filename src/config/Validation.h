@@ -45,12 +45,15 @@ void CheckReferences(const Tables& tables, ValidationIssues& out);
 // Every text id in UsedTextIds has a row in the localization table.
 void CheckTextIds(const Tables& tables, ValidationIssues& out);
 
-// All of the above, in that order.
 // The rows the code names by id: the currencies and the ad-skip card, soldier kinds 1001-1007,
 // a row for every attribute, souvenir 1003, pool 1 first, levels 1001-1010 in chapter 1,
 // competitions 1-4, training slots 1 and 2, daily task 2 counting income, guide 1.
 void CheckFixedIds(const Tables& tables, ValidationIssues& out);
 
+// Every check above but CheckFixedIds, in the order they are declared: the rules the tables
+// must keep among themselves.
+void CheckTableRules(const Tables& tables, ValidationIssues& out);
+// CheckTableRules, then CheckFixedIds.
 ValidationIssues Validate(const Tables& tables);
 
 }  // namespace cfg

@@ -75,7 +75,11 @@ host::Node& PageManager::SetParent(std::unique_ptr<host::Node> t, host::Node& pa
 }
 
 void PageManager::LoadPage(PageName id) {
-    if (loadedDic.contains(id)) return;
+    if (auto it = loadedDic.find(id); it != loadedDic.end()) {
+        // A page on its way out is not handed new data: a new one takes its place.
+        if (!it->second->IsLeaving()) return;
+        Forget(*it->second);
+    }
     auto row = configDic.find(id);
     if (row == configDic.end()) {
         throw PageError("PageManager: " + Describe(id) + " has no row in the page configuration PanelConfig/PanelConfig.json");
@@ -145,13 +149,20 @@ void PageManager::OpenPop() {
 }
 
 void PageManager::PopBack() {
-    if (!PopList.empty()) {
-        Page* top = PopList.back();
-        loadedDic.erase(top->name);
-        PopList.pop_back();
-        if (page == top) page = nullptr;
-        top->Destroy();
+    if (PopList.empty()) {
+        UncoverTop();
+        return;
     }
+    ClosePop(*PopList.back());
+}
+
+void PageManager::ClosePop(Page& pop) {
+    Forget(pop);
+    pop.Destroy();
+    UncoverTop();
+}
+
+void PageManager::UncoverTop() {
     if (!PopList.empty()) {
         PopList.back()->PanelBacked();
     } else if (Panel) {

@@ -55,6 +55,10 @@ public:
     T* OpenPage(PageName id);
     // Closes the front pop-up and tells what is then on top that it is uncovered.
     void PopBack();
+    // Closes the pop-up `pop` wherever it is in the stack (a pop-up closing itself), and tells
+    // what is then on top that it is uncovered. From then on, opening its page makes a new one,
+    // even while this one still plays its way out.
+    void ClosePop(Page& pop);
     // Closes the current full screen and returns to the one below.
     void BackToLastPanel();
     // Creates the page if it does not exist yet.
@@ -82,6 +86,8 @@ private:
     friend class Page;
     // A page's object went: it leaves every list (pages destroyed by a scene change too).
     void Forget(Page& gone);
+    // Tells the front pop-up, or else the current full screen, that it is on top again.
+    void UncoverTop();
     Services services_;
 };
 

@@ -35,12 +35,17 @@ void Walk(simdjson::dom::element node, const std::string& document, const std::s
     const std::string path = parentPath.empty() ? std::string(name) : parentPath + "/" + std::string(name);
     simdjson::dom::array components;
     if (object["components"].get(components) == simdjson::SUCCESS) {
+        bool hasText = false;
+        for (simdjson::dom::element component : components) {
+            std::string_view type;
+            if (component["type"].get(type) == simdjson::SUCCESS && type == "Text") hasText = true;
+        }
         for (simdjson::dom::element component : components) {
             std::string_view type;
             if (component["type"].get(type) != simdjson::SUCCESS || type != "LocalizationText") continue;
             simdjson::dom::element key;
             const bool hasKey = component["key"].get(key) == simdjson::SUCCESS;
-            out.push_back({document + ": " + path, hasKey ? KeyText(key) : std::string()});
+            out.push_back({document + ": " + path, hasKey ? KeyText(key) : std::string(), hasText});
         }
     }
     simdjson::dom::array children;
@@ -76,6 +81,7 @@ std::vector<TemplateTextId> TemplateTextIds(const host::Assets& assets) {
 
 void CheckTemplateTextIds(const host::Assets& assets, const cfg::Tables& tables, cfg::ValidationIssues& out) {
     for (const TemplateTextId& used : TemplateTextIds(assets)) {
+        if (!used.hasText) out.push_back({used.where, "LocalizationText needs a Text on the same node to fill"});
         int32_t id = 0;
         try {
             id = cfg::LocalizationManager::ParseTextId(used.key);

@@ -17,6 +17,7 @@ namespace mg {
 struct TemplateTextId {
     std::string where;  // the document and the node: "UI/DemoPop.json: DemoPop/Window/Close/Label"
     std::string key;    // as the template writes it
+    bool hasText = false;  // the node also carries the Text the component fills
 };
 
 // Every LocalizationText key in the documents under UI/ of the assets, in file and tree order.
@@ -24,7 +25,7 @@ struct TemplateTextId {
 std::vector<TemplateTextId> TemplateTextIds(const host::Assets& assets);
 
 // Appends a problem for every key that is not a decimal text id or names no row of the
-// localization table.
+// localization table, and for every LocalizationText on a node without a Text.
 void CheckTemplateTextIds(const host::Assets& assets, const cfg::Tables& tables, cfg::ValidationIssues& out);
 
 }  // namespace mg

@@ -1,7 +1,10 @@
 // The machine clock in local civil time, and the fixed clock tests use.
 #include "host/Clock.h"
 
+#include <cmath>
 #include <ctime>
+#include <stdexcept>
+#include <string>
 
 namespace host {
 
@@ -22,7 +25,16 @@ double SystemClock::RealtimeSinceStartup() const {
 }
 
 void FixedClock::Advance(double seconds) {
-    now_ = now_.AddSeconds(seconds);
+    // Beyond about 3000 years the time would not fit a save's "yyyy-MM-dd HH:mm:ss" stamp.
+    constexpr double kLongest = 1e11;
+    if (!std::isfinite(seconds) || std::fabs(seconds) > kLongest) {
+        throw std::out_of_range("the clock cannot move by " + std::to_string(seconds) + " s");
+    }
+    const DateTime next = now_.AddSeconds(seconds);
+    if (next.Year() < 1 || next.Year() > 9999) {
+        throw std::out_of_range("the clock cannot move past the year 9999 or before the year 1");
+    }
+    now_ = next;
     realtime_ += seconds;
 }
 

@@ -42,9 +42,9 @@ bool MainManager::Read() {
 
 bool MainManager::Save() { return saveFile_.Write(player_); }
 
-void MainManager::OffLine() {
+bool MainManager::OffLine() {
     player_.SetTime(clock_, log_);
-    Save();
+    return Save();
 }
 
 void MainManager::Online() {

@@ -92,8 +92,9 @@ public:
     // Writes the player to the save file, keeping the previous file as the backup. False, with
     // an error log line, when the file cannot be written (the old file then stays as it was).
     bool Save();
-    // Stamps the time and saves: on pause, focus loss and quit.
-    void OffLine();
+    // Stamps the time and saves: on pause, focus loss and quit. False when the save could not
+    // be written (as Save).
+    bool OffLine();
     // The session start: the saved player with its offline catch-up, or a new one; then draw
     // pools, shop and tasks.
     void Online();

@@ -1,6 +1,8 @@
 #include "screens/CommonRewardPopCpt.h"
 
 #include "config/ConfigManager.h"
+#include "framework/MonoSingle.h"
+#include "framework/PageManager.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 #include "rules/MathTools.h"
@@ -11,14 +13,20 @@ namespace mg {
 void CommonRewardPopCpt::Init() {
     Page::Init();
     list_ = &PartAt<host::Text>(GetNode(), "Window/List", "text");
-    close_ = PartAt<host::Button>(GetNode(), "Window/Close", "button").onClick.Subscribe([this] { Destroy(); });
+    close_ = PartAt<host::Button>(GetNode(), "Window/Close", "button").onClick.Subscribe([this] {
+        if (PageManager* pages = MonoSingle<PageManager>::Instance()) {
+            pages->ClosePop(*this);
+        } else {
+            Destroy();
+        }
+    });
 }
 
 void CommonRewardPopCpt::ApplyInfo(const std::vector<ItemBase>& items) {
-    items_ = items;
+    items_.insert(items_.end(), items.begin(), items.end());
     const auto& table = cfg::ConfigManager::Instance().Configs().TbItemConfig();
     std::string lines;
-    for (const ItemBase& item : items) {
+    for (const ItemBase& item : items_) {
         const auto* row = table.GetOrDefault(item.id);
         if (!lines.empty()) lines += "\n";
         lines += (row ? row->Name : "物品" + std::to_string(item.id)) + " ×" + MathTools::GetAbbrevateNum(item.num);

@@ -20,7 +20,8 @@ public:
     std::unique_ptr<host::Component> Clone() const override { return std::make_unique<CommonRewardPopCpt>(); }
     // Takes its list text ("Window/List") and its close button ("Window/Close").
     void Init() override;
-    // Shows `items`: "金币 ×1.2K", one a line, named from the item table.
+    // Shows `items`: "金币 ×1.2K", one a line, named from the item table. Items of a payout
+    // that comes while the list is shown are added to it.
     void ApplyInfo(const std::vector<ItemBase>& items);
 
     const std::vector<ItemBase>& Items() const { return items_; }

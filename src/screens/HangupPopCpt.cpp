@@ -1,5 +1,7 @@
 #include "screens/HangupPopCpt.h"
 
+#include "framework/MonoSingle.h"
+#include "framework/PageManager.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 #include "rules/RewardedVideo.h"
@@ -20,10 +22,35 @@ void HangupPopCpt::Init() {
 }
 
 void HangupPopCpt::ApplyInfo(MainManager& main, RewardedVideo& video, int64_t minutes, const ItemBase& money) {
-    video.SetsShowingScenario(cfg::AdScenario::Hangup);
-    model_ = std::make_unique<HangupPopModel>(main, video, minutes, money, [this] { Destroy(); });
+    const Offer offer{&main, &video, minutes, money};
+    if (model_ && (model_->IsOpen() || taken_)) {
+        waiting_.push_back(offer);
+        return;
+    }
+    Show(offer);
+}
+
+void HangupPopCpt::Show(const Offer& offer) {
+    offer.video->SetsShowingScenario(cfg::AdScenario::Hangup);
+    model_ = std::make_unique<HangupPopModel>(*offer.main, *offer.video, offer.minutes, offer.money, [this] { taken_ = true; });
     text_->text = model_->Text();
     amount_->text = model_->AmountText();
+}
+
+void HangupPopCpt::Update(const host::FrameTime&) {
+    if (!taken_) return;
+    taken_ = false;
+    if (!waiting_.empty()) {
+        const Offer next = waiting_.front();
+        waiting_.pop_front();
+        Show(next);
+        return;
+    }
+    if (PageManager* pages = MonoSingle<PageManager>::Instance()) {
+        pages->ClosePop(*this);
+    } else {
+        Destroy();
+    }
 }
 
 }  // namespace mg

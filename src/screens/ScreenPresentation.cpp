@@ -9,6 +9,7 @@
 #include "screens/CommonRewardPopCpt.h"
 #include "screens/HangupPopCpt.h"
 
+#include <exception>
 #include <string>
 
 namespace mg {
@@ -16,7 +17,8 @@ namespace mg {
 void ScreenPresentation::OpenCommonRewardPop(const std::vector<ItemBase>& items) {
     try {
         if (auto* pop = screens_.Pages().OpenPage<CommonRewardPopCpt>(PageName::CommonRewardPop)) pop->ApplyInfo(items);
-    } catch (const PageError& e) {
+    } catch (const std::exception& e) {
+        // The payout has already happened; a screen that cannot be shown must not undo it.
         log_.Error(e.what());
     }
 }
@@ -28,7 +30,8 @@ void ScreenPresentation::OpenHangupPop(int64_t minutes, const ItemBase& money) {
         if (auto* pop = screens_.Pages().OpenPage<HangupPopCpt>(PageName::HangupPop)) {
             pop->ApplyInfo(main_, video_, minutes, money);
         }
-    } catch (const PageError& e) {
+    } catch (const std::exception& e) {
+        // The payout has already happened; a screen that cannot be shown must not undo it.
         log_.Error(e.what());
     }
 }

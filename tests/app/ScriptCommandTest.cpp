@@ -47,6 +47,11 @@ TEST(ScriptParse, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(steps[9].path, "state.json");
     EXPECT_EQ(steps[11].kind, ScriptStep::Kind::Quit);
     EXPECT_EQ(steps[11].line, 14);
+
+    // '#' starts a comment only where it starts a word.
+    const auto typed = ParseScript("type UGUI/Code ab#1 #the code\n", "t.txt");
+    ASSERT_EQ(typed.size(), 1u);
+    EXPECT_EQ(typed[0].text, "ab#1");
 }
 
 TEST(ScriptParse, ATypoNamesItsLine) {
@@ -65,6 +70,9 @@ TEST(ScriptParse, ATypoNamesItsLine) {
         {"type OnlyAPath", "type needs a scene path and the text"},
         {"\n\npause now", "t.txt:3: unexpected 'now' after pause"},
         {"frames 3 0.5 more", "unexpected 'more' after frames"},
+        {"wait 1e12", "t.txt:1: wait is at most 315360000 s, got 1e12"},
+        {"frames 1 1e30", "the frame time step is at most 3600 s"},
+        {"quit\nframes 1", "t.txt:2: nothing can follow quit (line 1)"},
     };
     for (const auto& c : cases) {
         try {
@@ -106,6 +114,29 @@ TEST(ScriptRun, ASessionWithTimeAwayPaysOutOnReturnAndSaves) {
     fs::remove_all(dir);
 }
 
+// A first session at 09:30 that leaves a save owning the first industry (10 money every 5 s).
+void FirstSessionWithAnIndustry(const fs::path& dir, const fs::path& data) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "first.txt") << "frames 1\n";
+    ASSERT_EQ(mg::app::Main({"script", (dir / "first.txt").string(), "--data-dir", data.string(), "--now",
+                             "2026-03-14 09:30:00"}),
+              0);
+    ASSERT_TRUE(mg::app::test::Patch(data / "PlayerData.json", "\"IndustryList\":{}",
+                                     "\"IndustryList\":{\"1\":{\"Id\":1,\"Income\":{\"id\":10001,\"num\":10.0},"
+                                     "\"Cycle\":5.0,\"isUnlock\":true}}"));
+}
+
+// Runs `steps` as a session at 09:50 on `data` and returns the money the dumped state holds.
+double MoneyAfter(const fs::path& dir, const fs::path& data, const std::string& steps) {
+    std::ofstream(dir / "back.txt") << steps << "dump " + (dir / "state.json").string() + "\n";
+    EXPECT_EQ(mg::app::Main({"script", (dir / "back.txt").string(), "--data-dir", data.string(), "--now",
+                             "2026-03-14 09:50:00"}),
+              0);
+    simdjson::dom::parser parser;
+    const simdjson::dom::element state = parser.load((dir / "state.json").string());
+    return double(state["Package"]["10001"]["num"]);
+}
+
 // A player who owns the first industry comes back after twenty minutes: the hang-up pop-up
 // offers 48 cycles of 10 money, and collecting it (or watching the video for three times as
 // much) pays and shows the reward pop-up.
@@ -122,31 +153,46 @@ TEST(ScriptRun, ComingBackShowsTheIncomeOnScreenAndPaysIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path dir = mg::app::test::Fresh(std::string("script_return_") + c.name);
-        fs::create_directories(dir);
         const fs::path data = dir / "data";
-        std::ofstream(dir / "first.txt") << "frames 1\n";
-        ASSERT_EQ(mg::app::Main({"script", (dir / "first.txt").string(), "--data-dir", data.string(), "--now",
-                                 "2026-03-14 09:30:00"}),
-                  0);
-        ASSERT_TRUE(mg::app::test::Patch(data / "PlayerData.json", "\"IndustryList\":{}",
-                                         "\"IndustryList\":{\"1\":{\"Id\":1,\"Income\":{\"id\":10001,\"num\":10.0},"
-                                         "\"Cycle\":5.0,\"isUnlock\":true}}"));
-        std::ofstream(dir / "back.txt") << "frames 1\n"
-                                        << c.take
-                                        << "frames 30\n"
-                                           "click UGUI/Popups/CommonRewardPop/Window/Close\n"
-                                           "frames 30\n"
-                                           "dump " + (dir / "state.json").string() + "\n";
-        ASSERT_EQ(mg::app::Main({"script", (dir / "back.txt").string(), "--data-dir", data.string(), "--now",
-                                 "2026-03-14 09:50:00"}),
-                  0);
-        simdjson::dom::parser parser;
-        const simdjson::dom::element state = parser.load((dir / "state.json").string());
-        EXPECT_DOUBLE_EQ(double(state["Package"]["10001"]["num"]), c.money);
+        FirstSessionWithAnIndustry(dir, data);
+        const double money = MoneyAfter(dir, data,
+                                        std::string("frames 1\n") + c.take +
+                                            "frames 30\n"
+                                            "click UGUI/Popups/CommonRewardPop/Window/Close\n"
+                                            "frames 30\n");
+        EXPECT_DOUBLE_EQ(money, c.money);
         const std::string log = mg::app::test::ReadAll(data / "mousegang.log");
         EXPECT_NE(log.find("打开页面 HangupPop: 20分钟 10001×480"), std::string::npos) << log;
         fs::remove_all(dir);
     }
+}
+
+// Going away twice before the first offer is taken: the second offer waits behind the first
+// and both are paid. Away, the game does not tick, so ten minutes without the focus pay once,
+// through the pop-up (24 cycles), not also through the frames.
+TEST(ScriptRun, TimeAwayIsPaidOnceAndEveryOfferIsKept) {
+    const fs::path dir = mg::app::test::Fresh("script_twice");
+    const fs::path data = dir / "data";
+    FirstSessionWithAnIndustry(dir, data);
+    const double twice = MoneyAfter(dir, data,
+                                    "frames 1\n"
+                                    "pause\nwait 1200\nresume\nframes 1\n"
+                                    // The reward pop-up above it takes taps until it is closed.
+                                    "click UGUI/Popups/HangupPop/Window/Collect\nframes 30\n"
+                                    "click UGUI/Popups/CommonRewardPop/Window/Close\nframes 30\n"
+                                    "click UGUI/Popups/HangupPop/Window/Collect\nframes 30\n"
+                                    "click UGUI/Popups/CommonRewardPop/Window/Close\nframes 30\n");
+    EXPECT_DOUBLE_EQ(twice, 10000 + 480 + 480);
+
+    FirstSessionWithAnIndustry(dir, data / ".." / "data2");
+    const double away = MoneyAfter(dir, data / ".." / "data2",
+                                   "frames 1\n"
+                                   "click UGUI/Popups/HangupPop/Window/Collect\nframes 30\n"
+                                   "click UGUI/Popups/CommonRewardPop/Window/Close\nframes 30\n"
+                                   "focus-lost\nframes 600 1\nfocus-gained\nframes 1\n"
+                                   "click UGUI/Popups/HangupPop/Window/Collect\nframes 1\n");
+    EXPECT_DOUBLE_EQ(away, 10000 + 480 + 240);
+    fs::remove_all(dir);
 }
 
 TEST(ScriptRun, AStepThatCannotBeDoneFailsWithItsLine) {
@@ -164,6 +210,15 @@ TEST(ScriptRun, AStepThatCannotBeDoneFailsWithItsLine) {
     const std::string typo = testing::internal::GetCapturedStderr();
     EXPECT_NE(typo.find("typo.txt:2: unknown action 'clik'"), std::string::npos) << typo;
     EXPECT_FALSE(fs::exists(dir / "typo")) << "nothing runs before the whole script is read";
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(mg::app::Main({"script", dir.string(), "--data-dir", (dir / "folder").string()}), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read"), std::string::npos);
+    // A data folder that cannot be written: the run says the save was not written.
+    std::ofstream(dir / "short.txt") << "frames 1\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(mg::app::Main({"script", (dir / "short.txt").string(), "--data-dir", "/proc/mg_no_such_folder"}), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("the save could not be written"), std::string::npos);
     fs::remove_all(dir);
 }
 

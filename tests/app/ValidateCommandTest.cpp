@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"template_text_without_row", "UI/DemoPop.json", "\"key\": \"6\"", "\"key\": \"6000\"",
                "UI/DemoPop.json: DemoPop/Window/Close/Label: LocalizationText shows text id 6000, which has no row"},
         Broken{"template_key_not_a_number", "UI/DemoPop.json", "\"key\": \"6\"", "\"key\": \"six\"",
-               "LocalizationText key \"six\" is not a decimal text id"}),
+               "LocalizationText key \"six\" is not a decimal text id"},
+        Broken{"template_label_without_text", "UI/DemoPop.json", "{\"type\": \"Text\", \"size\": 40, \"color\": \"#FFFFFF\"},", "",
+               "DemoPop/Window/Close/Label: LocalizationText needs a Text on the same node"}),
     [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
 TEST(Validate, BundledDataPassesWithOneLine) {

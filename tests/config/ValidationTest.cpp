@@ -108,14 +108,7 @@ FixtureDocs FixedIdDocs() {
 TEST(Validation, AConsistentSetPassesEveryTableCheck) {
     const auto tables = CleanDocs().Build();
     ValidationIssues issues;
-    CheckChapterLevels(*tables, issues);
-    CheckLevelLists(*tables, issues);
-    CheckMouseStars(*tables, issues);
-    CheckMouseLevelCosts(*tables, issues);
-    CheckSouvenirLevels(*tables, issues);
-    CheckTaskStages(*tables, issues);
-    CheckReferences(*tables, issues);
-    CheckTextIds(*tables, issues);
+    CheckTableRules(*tables, issues);
     EXPECT_TRUE(issues.empty()) << Dump(issues);
 }
 

@@ -200,6 +200,29 @@ TEST_F(PageManagerTest, PopBackWithNoPopUpOnlyUncoversTheScreen) {
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"MainPanel.PanelBacked"});
 }
 
+// A pop-up closing itself from under another, then opened again while it still plays its way
+// out: the new one is a fresh page that stays, and the old one goes when its clip ends.
+TEST_F(PageManagerTest, APopUpClosingItselfIsNotReusedAndUncoversTheTop) {
+    Open(PageName::MainPanel);
+    RecPage* task = Open(PageName::TaskPop);
+    Frames(5);
+    RecPage* shop = Open(PageName::ShopPop);
+    TakeCalls();
+
+    pm->ClosePop(*task);
+    EXPECT_EQ(pm->PopList, std::vector<Page*>{shop});
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"TaskPop.Destroy", "ShopPop.PanelBacked"}));
+    std::weak_ptr<void> oldAlive = task->GetNode().LifeToken();
+
+    RecPage* again = Open(PageName::TaskPop);
+    EXPECT_NE(again, task);
+    EXPECT_EQ(pm->PopList, (std::vector<Page*>{shop, again}));
+    Frames(10);
+    EXPECT_TRUE(oldAlive.expired());
+    EXPECT_EQ(pm->GetPage(PageName::TaskPop), again);
+    EXPECT_FALSE(again->GetNode().IsDestroyed());
+}
+
 TEST_F(PageManagerTest, APageWithoutOutGoesAtOnceOneWithOutWhenTheClipEnds) {
     Open(PageName::MainPanel);
     RecPage* shop = Open(PageName::ShopPop);
