@@ -11,6 +11,7 @@
 #include "config/LocalizationManager.h"
 #include "framework/ScreenRoot.h"
 #include "screens/ScreenComponents.h"
+#include "screens/ResourceBar.h"
 #include "screens/ScreenPresentation.h"
 #include "host/Log.h"
 #include "host/audio/AudioSource.h"
@@ -164,6 +165,8 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
         host::SceneRenderer drawer(renderer.get(), assets, fonts);
         screens.OpenFirstScreen();
         session->Start();
+        // The bar shows the player brought online by the start.
+        ResourceBar::Attach(screens, session->Main());
 
         const double frameSeconds = 1.0 / 60.0;
         const double ticks = double(SDL_GetPerformanceFrequency());

@@ -10,6 +10,7 @@
 #include "config/LocalizationManager.h"
 #include "framework/ScreenRoot.h"
 #include "screens/ScreenComponents.h"
+#include "screens/ResourceBar.h"
 #include "screens/ScreenPresentation.h"
 #include "host/Files.h"
 #include "host/audio/AudioSource.h"
@@ -159,6 +160,8 @@ int RunScript(const CommonOptions& options, std::vector<std::string> args) {
         const ShownOn shown(*session, onScreens);
         screens.OpenFirstScreen();
         session->Start();
+        // The bar shows the player brought online by the start.
+        ResourceBar::Attach(screens, session->Main());
         ScriptRun(*session, screens, assets).Run(steps);
         host::AudioSource::SetOutput(nullptr);
         if (!session->QuitSaved()) {
