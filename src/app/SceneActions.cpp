@@ -14,6 +14,28 @@
 
 namespace mg::app {
 
+namespace {
+
+// Whether `hit` is `node` or lies below it.
+bool IsWithin(const host::Node* hit, const host::Node& node) {
+    for (; hit; hit = hit->Parent()) {
+        if (hit == &node) return true;
+    }
+    return false;
+}
+
+// Presses and releases at the node's centre; whether the press landed on the node (nothing
+// above it took it).
+bool Tap(host::Scene& scene, const host::Node& node) {
+    const host::Vec2 centre = node.WorldRect().Center();
+    const bool reached = IsWithin(scene.Input().HitTest(centre), node);
+    scene.Input().PointerDown(0, centre);
+    scene.Input().PointerUp(0, centre);
+    return reached;
+}
+
+}  // namespace
+
 bool ClickNode(host::Scene& scene, const std::string& path) {
     host::Node* node = scene.Find(path);
     if (!node || !node->ActiveInHierarchy()) return false;
@@ -25,22 +47,21 @@ bool ClickNode(host::Scene& scene, const std::string& path) {
     bool clicked = false;
     host::Subscription onClick;
     if (button) onClick = button->onClick.Subscribe([&clicked] { clicked = true; });
-    const bool wasOn = toggle && toggle->IsOn();
-    const host::Vec2 centre = node->WorldRect().Center();
-    scene.Input().PointerDown(0, centre);
-    scene.Input().PointerUp(0, centre);
-    if (toggle && !button) clicked = toggle->IsOn() != wasOn;
-    return clicked;
+    const bool reached = Tap(scene, *node);
+    // A toggle that is already on in its group takes the tap and stays on.
+    return button ? clicked : reached && toggle->Interactable();
 }
 
 bool TypeInto(host::Scene& scene, const std::string& path, std::string_view text) {
     host::Node* node = scene.Find(path);
-    auto* field = node ? node->GetComponent<host::InputField>() : nullptr;
+    auto* field = node && node->ActiveInHierarchy() ? node->GetComponent<host::InputField>() : nullptr;
     if (!field) return false;
-    field->Focus();
+    // Tapped to get the keyboard, as a person does; a pop-up above it takes the tap instead.
+    Tap(scene, *node);
+    if (scene.Input().Focused() != field) return false;
     field->SetText("");
-    field->Type(text);
-    field->Blur();
+    scene.Input().TextInput(text);
+    scene.Input().Submit();
     return true;
 }
 

@@ -13,12 +13,13 @@ class Scene;
 
 namespace mg::app {
 
-// Taps the centre of the node at `path` as a finger would. True when its button took the tap
-// (or its toggle changed); false when there is no such node, it is hidden, or something above
-// it or its own state stopped the tap.
+// Taps the centre of the node at `path` as a finger would. True when its button or toggle took
+// the tap; false when there is no such node, it is hidden, or something above it or its own
+// state stopped the tap.
 bool ClickNode(host::Scene& scene, const std::string& path);
-// Focuses the input field at `path`, replaces its text with `text` as typed (so the field's
-// content rules apply) and ends the editing. False when there is no input field there.
+// Taps the input field at `path` for the keyboard, replaces its text with `text` as typed (so
+// the field's content rules apply) and submits it. False when there is no input field there or
+// the tap does not give it the focus (something above it, or it is not interactable).
 bool TypeInto(host::Scene& scene, const std::string& path, std::string_view text);
 // Draws the scene at its design size with the software renderer and writes it as a PNG.
 // Throws std::runtime_error when no Chinese font is found or the file cannot be written.

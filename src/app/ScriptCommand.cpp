@@ -129,7 +129,7 @@ int RunScript(const CommonOptions& options, std::vector<std::string> args) {
 
     const std::string scriptFile = args[0];
     std::ifstream in(scriptFile, std::ios::binary);
-    if (!std::filesystem::is_regular_file(scriptFile) || !in) {
+    if (std::filesystem::is_directory(scriptFile) || !in) {
         std::fprintf(stderr, "mousegang script: cannot read %s\n", scriptFile.c_str());
         return 2;
     }

@@ -75,10 +75,11 @@ host::Node& PageManager::SetParent(std::unique_ptr<host::Node> t, host::Node& pa
 }
 
 void PageManager::LoadPage(PageName id) {
+    // A page on its way out is not handed new data: a new one takes its place, once made.
+    Page* leaving = nullptr;
     if (auto it = loadedDic.find(id); it != loadedDic.end()) {
-        // A page on its way out is not handed new data: a new one takes its place.
         if (!it->second->IsLeaving()) return;
-        Forget(*it->second);
+        leaving = it->second;
     }
     auto row = configDic.find(id);
     if (row == configDic.end()) {
@@ -108,6 +109,7 @@ void PageManager::LoadPage(PageName id) {
         placed.Destroy();
         throw;
     }
+    if (leaving) Forget(*leaving);
     loadedDic[id] = created;
 }
 
