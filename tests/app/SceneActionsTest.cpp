@@ -1,11 +1,9 @@
 // Taps and typing by scene path act as a finger does: they reach a button, a tab that is
 // already on and an input field, and are stopped by a cover above them.
 #include "app/SceneActions.h"
+#include "framework/TemplateWorld.h"
 #include "host/ui/InputField.h"
 #include "host/ui/Scene.h"
-#include "host/ui/SpriteSheetLibrary.h"
-#include "host/ui/TemplateLibrary.h"
-#include "host/ui/TempAssets.h"
 #include "host/ui/Toggle.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +24,8 @@ const char* kScreen = R"({"name": "Screen", "rect": {"anchor": "stretch"}, "chil
    "children": [{"name": "Text", "components": [{"type": "Text"}]}]},
   {"name": "Cover", "active": false, "rect": {"anchor": "stretch"}, "components": [{"type": "Image"}]}]})";
 
-class SceneActionsTest : public ::testing::Test {
+class SceneActionsTest : public ::testing::Test, protected mg::test::TemplateWorld {
 protected:
-    testing_assets::TempAssets files;
-    host::Assets assets = files.Assets();
-    host::ComponentRegistry registry;
-    host::SpriteSheetLibrary sheets{assets};
-    host::TemplateLibrary templates{assets, registry, sheets};
     host::Scene scene;
     host::Node* screen = nullptr;
 

@@ -1,3 +1,4 @@
+#include "TemplateWorld.h"
 #include "framework/TabbedScreen.h"
 #include "host/ui/Node.h"
 #include "host/ui/SpriteSheetLibrary.h"
@@ -27,13 +28,8 @@ public:
     int backed = 0;
 };
 
-class TabbedScreenTest : public ::testing::Test {
+class TabbedScreenTest : public ::testing::Test, protected test::TemplateWorld {
 protected:
-    testing_assets::TempAssets files;
-    host::Assets assets = files.Assets();
-    host::ComponentRegistry registry;
-    host::SpriteSheetLibrary sheets{assets};
-    host::TemplateLibrary templates{assets, registry, sheets};
     host::Node screen{"HeadQuartersPanel"};
     host::Node* toggles = nullptr;
     host::Node* content = nullptr;
