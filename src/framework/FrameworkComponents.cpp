@@ -38,15 +38,7 @@ void RegisterFrameworkComponents(host::ComponentRegistry& registry, const Framew
     auto localize = services.localize;
     registry.Register("LocalizationText", [localize](host::JsonFields& f, host::TemplateContext&) {
         auto label = std::make_shared<LocalizationText>(localize);
-        if (auto key = f.Element("key")) {
-            int64_t number = 0;
-            std::string_view digits;
-            if (key->get(number) == simdjson::SUCCESS) {
-                label->key = std::to_string(number);
-            } else if (key->get(digits) == simdjson::SUCCESS) {
-                label->key = std::string(digits);
-            }
-        }
+        if (auto key = f.Element("key")) label->key = LocalizationText::KeyText(*key);
         try {
             cfg::LocalizationManager::ParseTextId(label->key);
         } catch (const std::invalid_argument&) {

@@ -14,6 +14,14 @@ std::unique_ptr<host::Component> LocalizationText::Clone() const {
     return copy;
 }
 
+std::string LocalizationText::KeyText(simdjson::dom::element key) {
+    std::string_view text;
+    if (key.get(text) == simdjson::SUCCESS) return std::string(text);
+    int64_t number = 0;
+    if (key.get(number) == simdjson::SUCCESS) return std::to_string(number);
+    return simdjson::to_string(key);
+}
+
 void LocalizationText::Awake() {
     int32_t id = 0;
     try {

@@ -5,6 +5,8 @@
 
 #include "host/ui/Component.h"
 
+#include <simdjson.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,10 @@ public:
     // std::invalid_argument when `key` is not a decimal integer or the node carries no Text; a
     // missing row is the localization table's lookup error.
     void Awake() override;
+
+    // A template's "key" as text: a string as written, a whole number in decimal; anything
+    // else as its JSON (which then fails as a key).
+    static std::string KeyText(simdjson::dom::element key);
 
 private:
     Lookup lookup_;

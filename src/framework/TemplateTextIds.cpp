@@ -1,6 +1,7 @@
 #include "framework/TemplateTextIds.h"
 
 #include "config/LocalizationManager.h"
+#include "framework/LocalizationText.h"
 #include "host/Files.h"
 #include "host/ui/JsonFields.h"
 
@@ -13,15 +14,6 @@
 namespace mg {
 
 namespace {
-
-// The key as the template writes it: a string, or a number.
-std::string KeyText(simdjson::dom::element key) {
-    std::string_view text;
-    if (key.get(text) == simdjson::SUCCESS) return std::string(text);
-    int64_t number = 0;
-    if (key.get(number) == simdjson::SUCCESS) return std::to_string(number);
-    return simdjson::to_string(key);
-}
 
 void Walk(simdjson::dom::element node, const std::string& document, const std::string& parentPath,
           std::vector<TemplateTextId>& out) {
@@ -45,7 +37,7 @@ void Walk(simdjson::dom::element node, const std::string& document, const std::s
             if (component["type"].get(type) != simdjson::SUCCESS || type != "LocalizationText") continue;
             simdjson::dom::element key;
             const bool hasKey = component["key"].get(key) == simdjson::SUCCESS;
-            out.push_back({document + ": " + path, hasKey ? KeyText(key) : std::string(), hasText});
+            out.push_back({document + ": " + path, hasKey ? LocalizationText::KeyText(key) : std::string(), hasText});
         }
     }
     simdjson::dom::array children;

@@ -14,26 +14,31 @@
 
 namespace mg {
 
-void ScreenPresentation::OpenCommonRewardPop(const std::vector<ItemBase>& items) {
+namespace {
+
+// Opens the pop-up `id` as the page class Pop and hands it its data with `fill`. The payout
+// behind it has already happened, so a screen that cannot be shown is logged, never thrown.
+template <class Pop, class Fill>
+void OpenWith(ScreenRoot& screens, host::Log& log, PageName id, Fill fill) {
     try {
-        if (auto* pop = screens_.Pages().OpenPage<CommonRewardPopCpt>(PageName::CommonRewardPop)) pop->ApplyInfo(items);
+        if (Pop* pop = screens.Pages().OpenPage<Pop>(id)) fill(*pop);
     } catch (const std::exception& e) {
-        // The payout has already happened; a screen that cannot be shown must not undo it.
-        log_.Error(e.what());
+        log.Error(e.what());
     }
+}
+
+}  // namespace
+
+void ScreenPresentation::OpenCommonRewardPop(const std::vector<ItemBase>& items) {
+    OpenWith<CommonRewardPopCpt>(screens_, log_, PageName::CommonRewardPop,
+                                 [&](CommonRewardPopCpt& pop) { pop.ApplyInfo(items); });
 }
 
 void ScreenPresentation::OpenFightResultPop(bool, FightType, int32_t) {}
 
 void ScreenPresentation::OpenHangupPop(int64_t minutes, const ItemBase& money) {
-    try {
-        if (auto* pop = screens_.Pages().OpenPage<HangupPopCpt>(PageName::HangupPop)) {
-            pop->ApplyInfo(main_, video_, minutes, money);
-        }
-    } catch (const std::exception& e) {
-        // The payout has already happened; a screen that cannot be shown must not undo it.
-        log_.Error(e.what());
-    }
+    OpenWith<HangupPopCpt>(screens_, log_, PageName::HangupPop,
+                           [&](HangupPopCpt& pop) { pop.ApplyInfo(main_, video_, minutes, money); });
 }
 
 void ScreenPresentation::ShowTip(std::string_view text) {

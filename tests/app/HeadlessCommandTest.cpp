@@ -8,7 +8,6 @@
 #include <simdjson.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 

@@ -39,16 +39,7 @@ const std::string kMouseConst = R"([{
     "Unused": "ignored"
 }])";
 
-class MouseTablesTest : public testing::Test {
-protected:
-    void SetUp() override {
-        BuildFrom(items, "[" + ItemRow(10001) + "," + ItemRow(10002) + "]", "item_tbitemconfig");
-        registry.Add("item.TbItemConfig", &items);
-    }
-
-    cfg::item::TbItemConfig items;
-    cfg::Registry registry;
-};
+using MouseTablesTest = cfg::fixture::ItemRegistryTest;
 
 }  // namespace
 

@@ -42,16 +42,7 @@ const std::string kDayTasks = R"([
      "Reward": [{"Id": 10001, "Num": 10}, {"Id": 555, "Num": 1}, {"Id": 10002, "Num": 30}]}
 ])";
 
-class ShopTaskTablesTest : public testing::Test {
-protected:
-    void SetUp() override {
-        BuildFrom(items, "[" + ItemRow(10001) + "," + ItemRow(10002) + "]", "item_tbitemconfig");
-        registry.Add("item.TbItemConfig", &items);
-    }
-
-    cfg::item::TbItemConfig items;
-    cfg::Registry registry;
-};
+using ShopTaskTablesTest = cfg::fixture::ItemRegistryTest;
 
 }  // namespace
 

@@ -2,8 +2,11 @@
 // tests of each table module.
 #pragma once
 
+#include "config/ValidRows.h"
 #include "config/core/ConfigError.h"
 #include "config/core/Json.h"
+#include "config/core/Table.h"
+#include "config/item/ItemConfig.h"
 
 #include <gtest/gtest.h>
 #include <simdjson.h>
@@ -31,5 +34,17 @@ inline ConfigError ErrorOf(const std::function<void()>& action) {
     ADD_FAILURE() << "expected a ConfigError";
     return ConfigError(ConfigError::Kind::Load, "none raised", "", "");
 }
+
+// A registry holding items 10001 and 10002, for the tables whose item pairs resolve against it.
+class ItemRegistryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        BuildFrom(items, "[" + ItemRow(10001) + "," + ItemRow(10002) + "]", "item_tbitemconfig");
+        registry.Add("item.TbItemConfig", &items);
+    }
+
+    item::TbItemConfig items;
+    Registry registry;
+};
 
 }  // namespace cfg::fixture
