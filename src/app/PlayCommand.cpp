@@ -154,7 +154,7 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
         RegisterScreenComponents(screens.Registry());
         ScreenPresentation onScreens(screens, session->Main(), session->Ads(), session->Log());
         const ShownOn shown(*session, onScreens);
-        auto keyboard = scene.Input().onTextFocus.Connect([](bool on) {
+        auto keyboard = scene.Input().onTextFocus.Subscribe([](bool on) {
             if (on) {
                 SDL_StartTextInput();
             } else {

@@ -29,7 +29,7 @@ void Page::Destroy() {
         if (!group) group = &GetNode().AddComponent<host::TransparencyGroup>();
         group->interactable = false;
         // An "Out" clip without its DestroySelf event still ends the page when it ends.
-        outFinished_ = Ani->onFinished.Connect([this](const std::string& clip) {
+        outFinished_ = Ani->onFinished.Subscribe([this](const std::string& clip) {
             if (clip == "Out" && !GetNode().IsDestroyed()) DestroySelf();
         });
         Ani->Play("Out");

@@ -5,7 +5,7 @@
 
 #include "framework/PageName.h"
 #include "host/ui/Component.h"
-#include "host/ui/Signal.h"
+#include "host/Event.h"
 
 namespace host {
 class AnimationPlayer;
@@ -46,7 +46,7 @@ private:
     friend class PageManager;
     PageManager* manager_ = nullptr;
     bool leaving_ = false;
-    host::Connection outFinished_;
+    host::Subscription outFinished_;
 };
 
 }  // namespace mg
