@@ -5,6 +5,7 @@
 #include "host/ui/Node.h"
 #include "host/ui/TransparencyGroup.h"
 
+#include <stdexcept>
 #include <typeinfo>
 
 namespace mg {
@@ -12,6 +13,11 @@ namespace mg {
 std::unique_ptr<host::Component> Page::Clone() const {
     if (typeid(*this) == typeid(Page)) return std::make_unique<Page>();
     return host::Component::Clone();
+}
+
+ScreenContext& Page::Context() const {
+    if (!context_) throw std::logic_error("page " + std::string(PageNameText(name)) + ": made without a screen context");
+    return *context_;
 }
 
 void Page::Init() {

@@ -14,6 +14,7 @@ class AnimationPlayer;
 namespace mg {
 
 class PageManager;
+struct ScreenContext;
 
 class Page : public host::Component {
 public:
@@ -41,10 +42,15 @@ public:
     virtual void Close();
 
     bool IsLeaving() const { return leaving_; }
+    // What this page may use (handed in by the page manager before Init). A page made without
+    // a context (a bare test of a template) throws std::logic_error here.
+    ScreenContext& Context() const;
+    bool HasContext() const { return context_ != nullptr; }
 
 private:
     friend class PageManager;
     PageManager* manager_ = nullptr;
+    ScreenContext* context_ = nullptr;
     bool leaving_ = false;
     host::Subscription outFinished_;
 };

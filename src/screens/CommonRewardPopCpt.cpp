@@ -1,8 +1,9 @@
 #include "screens/CommonRewardPopCpt.h"
 
-#include "config/ConfigManager.h"
-#include "framework/MonoSingle.h"
+#include "config/Tables.h"
 #include "framework/PageManager.h"
+#include "framework/ScreenContext.h"
+#include "rules/MainManager.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 #include "rules/MathTools.h"
@@ -14,17 +15,13 @@ void CommonRewardPopCpt::Init() {
     Page::Init();
     list_ = &PartAt<host::Text>(GetNode(), "Window/List", "text");
     close_ = PartAt<host::Button>(GetNode(), "Window/Close", "button").onClick.Subscribe([this] {
-        if (PageManager* pages = MonoSingle<PageManager>::Instance()) {
-            pages->ClosePop(*this);
-        } else {
-            Destroy();
-        }
+        Context().pages.ClosePop(*this);
     });
 }
 
 void CommonRewardPopCpt::ApplyInfo(const std::vector<ItemBase>& items) {
     items_.insert(items_.end(), items.begin(), items.end());
-    const auto& table = cfg::ConfigManager::Instance().Configs().TbItemConfig();
+    const auto& table = Context().main.Tables().TbItemConfig();
     std::string lines;
     for (const ItemBase& item : items_) {
         const auto* row = table.GetOrDefault(item.id);
