@@ -1,8 +1,6 @@
 #include "screens/CommonRewardPopCpt.h"
 
 #include "config/ConfigManager.h"
-#include "framework/MonoSingle.h"
-#include "framework/PageManager.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 #include "rules/MathTools.h"
@@ -13,13 +11,7 @@ namespace mg {
 void CommonRewardPopCpt::Init() {
     Page::Init();
     list_ = &PartAt<host::Text>(GetNode(), "Window/List", "text");
-    close_ = PartAt<host::Button>(GetNode(), "Window/Close", "button").onClick.Subscribe([this] {
-        if (PageManager* pages = MonoSingle<PageManager>::Instance()) {
-            pages->ClosePop(*this);
-        } else {
-            Destroy();
-        }
-    });
+    close_ = PartAt<host::Button>(GetNode(), "Window/Close", "button").onClick.Subscribe([this] { CloseSelf(); });
 }
 
 void CommonRewardPopCpt::ApplyInfo(const std::vector<ItemBase>& items) {

@@ -1,7 +1,5 @@
 #include "screens/HangupPopCpt.h"
 
-#include "framework/MonoSingle.h"
-#include "framework/PageManager.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 #include "rules/RewardedVideo.h"
@@ -46,11 +44,7 @@ void HangupPopCpt::Update(const host::FrameTime&) {
         Show(next);
         return;
     }
-    if (PageManager* pages = MonoSingle<PageManager>::Instance()) {
-        pages->ClosePop(*this);
-    } else {
-        Destroy();
-    }
+    CloseSelf();
 }
 
 }  // namespace mg
