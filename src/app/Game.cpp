@@ -51,9 +51,6 @@ std::unique_ptr<Game> OpenSession(const GameOptions& options, const char* prefix
     }
 }
 
-ShownOn::ShownOn(Game& game, Presentation& screens) : game_(game) { game_.ShowOn(&screens); }
-ShownOn::~ShownOn() { game_.ShowOn(nullptr); }
-
 Game::Game(const GameOptions& options)
     : dataFolder_(host::DataFolder(options.dataDir)),
       clock_(options.fixedNow ? std::unique_ptr<host::Clock>(std::make_unique<host::FixedClock>(*options.fixedNow))
@@ -75,18 +72,9 @@ Game::Game(const GameOptions& options)
     ads_ = std::make_unique<ADManager>(*video_, *main_, host::RewardedVideoSettings::Read(host::Assets(options.assetsDir)));
     drawPages_ = std::make_unique<LoggingDrawPages>(*log_);
     features_ = std::make_unique<FeatureServices>(*main_, *ads_, *drawPages_, daily_.get());
-    ADManager::SetInstance(ads_.get());
-    MainManager::SetInstance(main_.get());
-    GamerManager::SetInstance(gamer_.get());
-    DailyManager::SetInstance(daily_.get());
 }
 
-Game::~Game() {
-    if (ADManager::HasInstance() && &ADManager::Instance() == ads_.get()) ADManager::SetInstance(nullptr);
-    if (DailyManager::HasInstance() && &DailyManager::Instance() == daily_.get()) DailyManager::SetInstance(nullptr);
-    if (GamerManager::HasInstance() && &GamerManager::Instance() == gamer_.get()) GamerManager::SetInstance(nullptr);
-    if (MainManager::HasInstance() && &MainManager::Instance() == main_.get()) MainManager::SetInstance(nullptr);
-}
+Game::~Game() = default;
 
 void Game::Start() {
     main_->Online();

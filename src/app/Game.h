@@ -48,18 +48,6 @@ class Game;
 // after "<prefix>: <the located error>" went to stderr (the data folder is not touched then).
 std::unique_ptr<Game> OpenSession(const GameOptions& options, const char* prefix);
 
-// While it lives, what the rules of `game` show goes to `screens` as well as to the log.
-class ShownOn {
-public:
-    ShownOn(Game& game, Presentation& screens);
-    ~ShownOn();
-    ShownOn(const ShownOn&) = delete;
-    ShownOn& operator=(const ShownOn&) = delete;
-
-private:
-    Game& game_;
-};
-
 class Game {
 public:
     // Loads the tables first: a broken table throws its located cfg::ConfigError before the

@@ -8,11 +8,7 @@
 #include "app/Commands.h"
 #include "app/Game.h"
 
-#include "config/LocalizationManager.h"
-#include "framework/ScreenRoot.h"
-#include "screens/ScreenComponents.h"
-#include "screens/ResourceBar.h"
-#include "screens/ScreenPresentation.h"
+#include "app/SessionScreens.h"
 #include "host/Log.h"
 #include "host/audio/AudioSource.h"
 #include "host/audio/MixerAudioDevice.h"
@@ -21,7 +17,6 @@
 #include "host/render/SceneRenderer.h"
 #include "host/render/SdlInput.h"
 #include "host/render/SdlLibraries.h"
-#include "state/PlayerPrefsManager.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -121,7 +116,6 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
         host::SdlLibraries sdl(true);
         host::Log& log = session->Log();
         host::Assets assets(options.assetsDir);
-        PlayerPrefsManager prefs(PlayerPrefsManager::DefaultPath(), log);
 
         std::string audioError;
         std::unique_ptr<host::AudioDevice> audio = host::MixerAudioDevice::Open(&audioError);
@@ -145,16 +139,10 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
         if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
 
-        ScreenRoot screens(ScreenRoot::Options{
-            assets, &log, &prefs, audio.get(),
-            [](int id) { return cfg::LocalizationManager::Instance().GetLocalizedValue(id); }});
+        SessionScreens screens(*session, assets, *audio);
         host::AppLifecycle& life = screens.Lifecycle();
         host::Scene& scene = screens.Scene();
-        const std::vector<host::Subscription> hooks = session->Follow(life);
-        RegisterScreenComponents(screens.Registry());
-        ScreenPresentation onScreens(screens, session->Main(), session->Ads(), session->Log());
-        const ShownOn shown(*session, onScreens);
-        auto keyboard = scene.Input().onTextFocus.Connect([](bool on) {
+        auto keyboard = scene.Input().onTextFocus.Subscribe([](bool on) {
             if (on) {
                 SDL_StartTextInput();
             } else {
@@ -163,10 +151,7 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
         });
         SDL_StopTextInput();
         host::SceneRenderer drawer(renderer.get(), assets, fonts);
-        screens.OpenFirstScreen();
-        session->Start();
-        // The bar shows the player brought online by the start.
-        ResourceBar::Attach(screens, session->Main());
+        screens.Start();
 
         const double frameSeconds = 1.0 / 60.0;
         const double ticks = double(SDL_GetPerformanceFrequency());
@@ -191,7 +176,7 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
             // Away (in the background or without the focus) the game does not tick: coming back
             // pays out the time away instead, so ticking as well would pay it twice.
             if (!life.Paused() && life.Focused()) session->Frame(dt);
-            screens.Update(dt);
+            screens.Screens().Update(dt);
             if (!minimised) {
                 drawer.Draw(scene);
                 SDL_RenderPresent(renderer.get());

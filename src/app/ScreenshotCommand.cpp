@@ -5,17 +5,15 @@
 #include "app/Commands.h"
 #include "app/SceneActions.h"
 
-#include "config/ConfigManager.h"
-#include "config/LocalizationManager.h"
-#include "framework/ScreenRoot.h"
-#include "host/Log.h"
+#include "app/Game.h"
+#include "app/SessionScreens.h"
+#include "host/Clock.h"
 #include "host/audio/AudioSource.h"
 #include "host/audio/SilentAudioDevice.h"
 #include "host/render/FontLibrary.h"
 #include "host/render/SceneRenderer.h"
 #include "host/render/SdlLibraries.h"
 #include "host/render/SoftwareCanvas.h"
-#include "state/PlayerPrefsManager.h"
 
 #include <charconv>
 #include <cstdio>
@@ -26,10 +24,14 @@ namespace mg::app {
 namespace {
 
 constexpr const char* kScreenshotUsage =
-    "usage: mousegang screenshot --out FILE.png [--frames N] [--click PATH]... [--assets DIR]\n"
+    "usage: mousegang screenshot --out FILE.png [--frames N] [--click PATH]... [--now \"yyyy-MM-dd HH:mm:ss\"]\n"
+    "                            [--data-dir DIR] [--assets DIR] [--seed N]\n"
     "  --frames N    frames of 1/60 s to run before drawing (default 30)\n"
     "  --click PATH  clicks the button or toggle at this scene path after the first frame\n"
-    "                (for example UGUI/Panels/MainPanel/Buttons/OpenPop); may be repeated\n";
+    "                (for example UGUI/Panels/MainPanel/Buttons/OpenPop); may be repeated\n"
+    "  --now T       the game's clock stands at T (default: now) and moves only with the frames\n"
+    "The screens show the player saved in the data folder (a new player when there is none);\n"
+    "nothing is saved.\n";
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "mousegang screenshot: %s\n%s", problem.c_str(), kScreenshotUsage);
@@ -46,35 +48,46 @@ int RunScreenshot(const CommonOptions& options, std::vector<std::string> args) {
         auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), frames);
         if (ec != std::errc() || p != v->data() + v->size() || frames < 1) return Usage("--frames needs a whole number of at least 1, got '" + *v + "'");
     }
+    std::optional<std::string> now = TakeOption(args, "--now", error);
     std::vector<std::string> clicks;
     while (auto v = TakeOption(args, "--click", error)) clicks.push_back(*v);
     if (!error.empty()) return Usage(error);
     if (!out) return Usage("--out FILE.png is required");
     if (!args.empty()) return Usage("unknown argument '" + args[0] + "'");
 
+    GameOptions gameOptions;
+    gameOptions.dataDir = options.dataDir;
+    gameOptions.assetsDir = options.assetsDir;
+    gameOptions.seed = options.seed;
+    gameOptions.fixedNow = host::SystemClock().Now();
+    if (now) {
+        gameOptions.fixedNow = host::DateTime::Parse(*now);
+        if (!gameOptions.fixedNow) return Usage("--now needs \"yyyy-MM-dd HH:mm:ss\", got '" + *now + "'");
+    }
+    // The screens show the player of the data folder, as `script` does; nothing is saved.
+    const std::unique_ptr<Game> session = OpenSession(gameOptions, "mousegang screenshot");
+    if (!session) return 1;
     try {
         host::SdlLibraries sdl(false);
-        host::Log log(host::Log::Options{.toStderr = true, .capture = false, .file = {}});
         host::Assets assets(options.assetsDir);
-        cfg::ConfigManager::Instance().SetAssets(assets);
-        // The screens show table texts; a broken table stops here with its place.
-        cfg::ConfigManager::Instance().InitTables();
-        PlayerPrefsManager prefs(PlayerPrefsManager::DefaultPath(), log);
         host::SilentAudioDevice silence;
         host::AudioSource::SetOutput(&silence);
-        ScreenRoot screens(ScreenRoot::Options{
-            assets, &log, &prefs, &silence,
-            [](int id) { return cfg::LocalizationManager::Instance().GetLocalizedValue(id); }});
-        screens.OpenFirstScreen();
+        SessionScreens screens(*session, assets, silence);
+        screens.Start();
         const float dt = 1.0f / 60.0f;
-        screens.Update(dt);
+        const auto frame = [&] {
+            session->Frame(dt);
+            screens.Screens().Update(dt);
+        };
+        frame();
         for (const std::string& path : clicks) {
             if (!ClickNode(screens.Scene(), path)) {
                 std::fprintf(stderr, "mousegang screenshot: nothing to click at '%s'\n", path.c_str());
+                host::AudioSource::SetOutput(nullptr);
                 return 1;
             }
         }
-        for (int frame = 1; frame < frames; ++frame) screens.Update(dt);
+        for (int i = 1; i < frames; ++i) frame();
 
         DrawToPng(screens.Scene(), assets, *out);
         host::AudioSource::SetOutput(nullptr);

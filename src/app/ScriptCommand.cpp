@@ -7,16 +7,11 @@
 #include "app/HeadlessScript.h"
 #include "app/SceneActions.h"
 
-#include "config/LocalizationManager.h"
-#include "framework/ScreenRoot.h"
-#include "screens/ScreenComponents.h"
-#include "screens/ResourceBar.h"
-#include "screens/ScreenPresentation.h"
+#include "app/SessionScreens.h"
 #include "host/Files.h"
 #include "host/audio/AudioSource.h"
 #include "host/audio/SilentAudioDevice.h"
 #include "host/render/SdlLibraries.h"
-#include "state/PlayerPrefsManager.h"
 #include "state/SaveCodec.h"
 
 #include <cstdio>
@@ -45,7 +40,7 @@ public:
 
 class ScriptRun {
 public:
-    ScriptRun(Game& game, ScreenRoot& screens, const host::Assets& assets)
+    ScriptRun(Game& game, SessionScreens& screens, const host::Assets& assets)
         : game_(game), screens_(screens), assets_(assets) {}
 
     // Runs the steps until the end or a quit; throws StepFailed at a step that cannot be done.
@@ -70,7 +65,7 @@ private:
                     } else {
                         game_.Frame(static_cast<float>(step.seconds));
                     }
-                    screens_.Update(static_cast<float>(step.seconds));
+                    screens_.Screens().Update(static_cast<float>(step.seconds));
                 }
                 break;
             case Kind::Wait: game_.PassTime(step.seconds); break;
@@ -106,7 +101,7 @@ private:
     }
 
     Game& game_;
-    ScreenRoot& screens_;
+    SessionScreens& screens_;
     const host::Assets& assets_;
 };
 
@@ -148,20 +143,10 @@ int RunScript(const CommonOptions& options, std::vector<std::string> args) {
     try {
         host::SdlLibraries sdl(false);
         const host::Assets assets(options.assetsDir);
-        PlayerPrefsManager prefs(PlayerPrefsManager::DefaultPath(), session->Log());
         host::SilentAudioDevice silence;
         host::AudioSource::SetOutput(&silence);
-        ScreenRoot screens(ScreenRoot::Options{
-            assets, &session->Log(), &prefs, &silence,
-            [](int id) { return cfg::LocalizationManager::Instance().GetLocalizedValue(id); }});
-        const std::vector<host::Subscription> hooks = session->Follow(screens.Lifecycle());
-        RegisterScreenComponents(screens.Registry());
-        ScreenPresentation onScreens(screens, session->Main(), session->Ads(), session->Log());
-        const ShownOn shown(*session, onScreens);
-        screens.OpenFirstScreen();
-        session->Start();
-        // The bar shows the player brought online by the start.
-        ResourceBar::Attach(screens, session->Main());
+        SessionScreens screens(*session, assets, silence);
+        screens.Start();
         ScriptRun(*session, screens, assets).Run(steps);
         host::AudioSource::SetOutput(nullptr);
         if (!session->QuitSaved()) {

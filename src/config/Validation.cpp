@@ -1,4 +1,5 @@
 #include "config/Validation.h"
+#include "config/GameIds.h"
 
 #include <algorithm>
 #include <optional>
@@ -389,16 +390,16 @@ void CheckFixedIds(const Tables& t, ValidationIssues& out) {
         }
     };
     const std::pair<int32_t, const char*> items[] = {
-        {10001, "money"}, {10002, "diamonds"}, {10003, "fame"}, {10004, "the mouse display slots"}, {10009, "the ad-skip card"}};
+        {ids::kMoney, "money"}, {ids::kDiamond, "diamonds"}, {ids::kFame, "fame"}, {ids::kDisplaySlot, "the mouse display slots"}, {ids::kAdSkipCard, "the ad-skip card"}};
     for (const auto& [id, use] : items) need(t.TbItemConfig(), id, use);
-    for (int32_t id = 1001; id <= 1007; ++id) need(t.TbSoldierConfig(), id, "a soldier kind with its own attributes");
+    for (int32_t id = ids::kFirstSoldier; id <= ids::kLastSoldier; ++id) need(t.TbSoldierConfig(), id, "a soldier kind with its own attributes");
     for (int32_t p = 0; p < kPropertyCount; ++p) need(t.TbPropertyConfig(), p, "an attribute the game computes");
-    need(t.TbCollectionConfig(), 1003, "the souvenir the first draw gives");
+    need(t.TbCollectionConfig(), ids::kFirstDrawCollection, "the souvenir the first draw gives");
     const auto& pools = t.TbDrawConfig().DataList();
-    if (pools.empty() || pools.front()->Id != 1) {
+    if (pools.empty() || pools.front()->Id != ids::kFirstPool) {
         out.push_back({At(t.TbDrawConfig(), 0, "Id"), "the first pool must be pool 1: it is open from the start and unlocks the next"});
     }
-    for (int32_t id = 1001; id <= 1010; ++id) {
+    for (int32_t id = ids::kFirstLevel; id <= ids::kMouseUnlockLevel; ++id) {
         const auto* level = t.TbLevelConfig().GetOrDefault(id);
         if (!level) {
             need(t.TbLevelConfig(), id, "a level of chapter 1 (1005 and 1010 open features)");
@@ -407,15 +408,15 @@ void CheckFixedIds(const Tables& t, ValidationIssues& out) {
                                                          std::to_string(level->BelongChapter) + ", the game needs it in chapter 1"});
         }
     }
-    for (int32_t id = 1; id <= 4; ++id) need(t.TbMouseMatchConfig(), id, "a competition open from the start");
-    for (int32_t id = 1; id <= 2; ++id) need(t.TbMouseTrainConfig(), id, "a mouse training slot");
-    const auto* income = t.TbDayTaskInfoConfig().GetOrDefault(2);
+    for (int32_t id = ids::kFirstOpenMatch; id <= ids::kLastOpenMatch; ++id) need(t.TbMouseMatchConfig(), id, "a competition open from the start");
+    for (int32_t id = ids::kFreeTrainSlot; id <= ids::kVideoTrainSlot; ++id) need(t.TbMouseTrainConfig(), id, "a mouse training slot");
+    const auto* income = t.TbDayTaskInfoConfig().GetOrDefault(ids::kIncomeDayTask);
     if (!income) {
-        need(t.TbDayTaskInfoConfig(), 2, "the daily task that counts industry income");
+        need(t.TbDayTaskInfoConfig(), ids::kIncomeDayTask, "the daily task that counts industry income");
     } else if (income->Type != task::TaskType::TaskIncome) {
         out.push_back({t.TbDayTaskInfoConfig().Name(), "daily task 2 must count industry income (Type 7, TaskIncome)"});
     }
-    need(t.TbGuideConfig(), 1, "the guide of the main panel");
+    need(t.TbGuideConfig(), ids::kMainPanelGuide, "the guide of the main panel");
 }
 
 void CheckTableRules(const Tables& tables, ValidationIssues& out) {

@@ -1,4 +1,5 @@
 #include "features/DrawManager.h"
+#include "config/GameIds.h"
 
 #include "config/Tables.h"
 #include "features/DrawPresentation.h"
@@ -14,16 +15,8 @@ namespace mg {
 namespace {
 // The souvenir every new game's first draw from pool 1 gives.
 constexpr int32_t kFirstDrawPoolId = 1;
-constexpr int32_t kFirstDrawCollection = 1003;
 constexpr int kTenDraws = 10;
 }  // namespace
-
-DrawManager* DrawManager::instance_ = nullptr;
-
-DrawManager& DrawManager::Instance() {
-    if (instance_ == nullptr) throw std::logic_error("DrawManager::Instance: no draw manager has been registered");
-    return *instance_;
-}
 
 DrawManager::DrawManager(MainManager& main, DrawPresentation& pages) : main_(main), pages_(pages) {}
 
@@ -51,9 +44,9 @@ void DrawManager::OneDraw(int index) {
     DrawPoolBase& pool = PoolData(index);
     poolIndex = index;
     if (player->isFirstDraw && pool.Id == kFirstDrawPoolId) {
-        main_.AddCollection(kFirstDrawCollection);
+        main_.AddCollection(ids::kFirstDrawCollection);
         SetCollectionCompleteValue(pool);
-        pages_.OpenDrawResultPop({DrawResultItem{kFirstDrawCollection, 1, DrawResultType::Colleciton}});
+        pages_.OpenDrawResultPop({DrawResultItem{ids::kFirstDrawCollection, 1, DrawResultType::Colleciton}});
         player->isFirstDraw = false;
         return;
     }

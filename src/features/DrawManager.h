@@ -26,10 +26,6 @@ public:
     DrawManager(const DrawManager&) = delete;
     DrawManager& operator=(const DrawManager&) = delete;
 
-    static DrawManager& Instance();
-    static bool HasInstance() { return instance_ != nullptr; }
-    static void SetInstance(DrawManager* manager) { instance_ = manager; }
-
     // At game start, once the player is online: the pools in table order and the player.
     void InitPool();
     // One draw from the pool at `index` of poolList; opens the result pop-up.
@@ -64,8 +60,6 @@ private:
     DrawResultItem IndustryUnlockDraw(DrawPoolBase& pool);
     const cfg::draw::DrawConfig& Pool() const;
     void RequireInit() const;
-
-    static DrawManager* instance_;
 
     MainManager& main_;
     DrawPresentation& pages_;

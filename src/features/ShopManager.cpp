@@ -14,13 +14,6 @@
 
 namespace mg {
 
-ShopManager* ShopManager::instance_ = nullptr;
-
-ShopManager& ShopManager::Instance() {
-    if (instance_ == nullptr) throw std::logic_error("ShopManager::Instance: no shop manager has been registered");
-    return *instance_;
-}
-
 ShopManager::ShopManager(MainManager& main, RewardedVideo& video) : main_(main), video_(video) {}
 
 void ShopManager::Init() { player = &main_.Player(); }

@@ -16,10 +16,6 @@ public:
     ShopManager(const ShopManager&) = delete;
     ShopManager& operator=(const ShopManager&) = delete;
 
-    static ShopManager& Instance();
-    static bool HasInstance() { return instance_ != nullptr; }
-    static void SetInstance(ShopManager* manager) { instance_ = manager; }
-
     // At game start: takes the player.
     void Init();
     // Rolls every slot of the day.
@@ -34,8 +30,6 @@ public:
 private:
     // The slot's goods, the reward pop-up and one more purchase counted.
     void Deliver(int32_t id);
-
-    static ShopManager* instance_;
 
     MainManager& main_;
     RewardedVideo& video_;

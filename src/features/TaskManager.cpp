@@ -1,4 +1,5 @@
 #include "features/TaskManager.h"
+#include "config/GameIds.h"
 
 #include "config/Tables.h"
 #include "host/Log.h"
@@ -12,16 +13,9 @@ namespace mg {
 namespace {
 using Goal = cfg::task::TaskType;  // what a task measures (mg::TaskType is the record list)
 // The daily task that counts the money the industries earn.
-constexpr int32_t kIndustryIncomeDayTask = 2;
+constexpr int32_t kIndustryIncomeDayTask = ids::kIncomeDayTask;
 constexpr size_t kShownMainTasks = 3;
 }  // namespace
-
-TaskManager* TaskManager::instance_ = nullptr;
-
-TaskManager& TaskManager::Instance() {
-    if (instance_ == nullptr) throw std::logic_error("TaskManager::Instance: no task manager has been registered");
-    return *instance_;
-}
 
 TaskManager::TaskManager(MainManager& main) : main_(main) {}
 

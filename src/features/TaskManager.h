@@ -19,10 +19,6 @@ public:
     TaskManager(const TaskManager&) = delete;
     TaskManager& operator=(const TaskManager&) = delete;
 
-    static TaskManager& Instance();
-    static bool HasInstance() { return instance_ != nullptr; }
-    static void SetInstance(TaskManager* manager) { instance_ = manager; }
-
     // At game start, once the player is online: the shown main tasks and the subscriptions.
     void Init();
     // A new day's daily tasks, every one at step 0.
@@ -51,8 +47,6 @@ private:
     const TaskBase* NextMainTask() const;
     bool HasShownSoldierTask() const;
     void SubscribeSoldiers();
-
-    static TaskManager* instance_;
 
     MainManager& main_;
     host::Subscription soldierSubscription_;

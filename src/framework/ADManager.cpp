@@ -1,4 +1,5 @@
 #include "framework/ADManager.h"
+#include "config/GameIds.h"
 
 #include "config/Tables.h"
 #include "host/Log.h"
@@ -13,15 +14,7 @@ namespace mg {
 
 namespace {
 // Holding one lets every rewarded video succeed without playing; it is never used up.
-constexpr int32_t kAdSkipItem = 10009;
 }  // namespace
-
-ADManager* ADManager::instance_ = nullptr;
-
-ADManager& ADManager::Instance() {
-    if (instance_ == nullptr) throw std::logic_error("ADManager::Instance: no ad manager has been registered");
-    return *instance_;
-}
 
 ADManager::ADManager(host::RewardedVideoService& service, MainManager& main, host::RewardedVideoSettings settings)
     : service_(service), main_(main), settings_(std::move(settings)) {
@@ -34,14 +27,13 @@ ADManager::ADManager(host::RewardedVideoService& service, MainManager& main, hos
 
 ADManager::~ADManager() {
     service_.SetListener(nullptr);
-    if (instance_ == this) instance_ = nullptr;
 }
 
 void ADManager::SetsShowingScenario(cfg::AdScenario scenario) {
     master_->showingScenario = main_.Tables().TbADConfig().Get(scenario).Value;
 }
 
-bool ADManager::HoldsAdSkip() const { return main_.ItemNum(kAdSkipItem) >= 1.0; }
+bool ADManager::HoldsAdSkip() const { return main_.ItemNum(ids::kAdSkipCard) >= 1.0; }
 
 bool ADManager::IsReady() {
     // Only asks: the skipped ad is counted once, when it is taken in showAutoAd.

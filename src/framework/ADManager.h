@@ -28,10 +28,6 @@ public:
     ADManager(const ADManager&) = delete;
     ADManager& operator=(const ADManager&) = delete;
 
-    static ADManager& Instance();
-    static bool HasInstance() { return instance_ != nullptr; }
-    static void SetInstance(ADManager* manager) { instance_ = manager; }
-
     void SetsShowingScenario(cfg::AdScenario scenario) override;
     // The ad-skip item, or a video loaded for the placement.
     bool IsReady() override;
@@ -49,8 +45,6 @@ public:
 private:
     bool HoldsAdSkip() const;
     void Post(std::function<void(bool)> done, bool result);
-
-    static ADManager* instance_;
 
     host::RewardedVideoService& service_;
     MainManager& main_;

@@ -5,6 +5,7 @@
 #include "host/ui/Node.h"
 #include "host/ui/TransparencyGroup.h"
 
+#include <stdexcept>
 #include <typeinfo>
 
 namespace mg {
@@ -12,6 +13,11 @@ namespace mg {
 std::unique_ptr<host::Component> Page::Clone() const {
     if (typeid(*this) == typeid(Page)) return std::make_unique<Page>();
     return host::Component::Clone();
+}
+
+ScreenContext& Page::Context() const {
+    if (!context_) throw std::logic_error("page " + std::string(PageNameText(name)) + ": made without a screen context");
+    return *context_;
 }
 
 void Page::Init() {
@@ -29,7 +35,7 @@ void Page::Destroy() {
         if (!group) group = &GetNode().AddComponent<host::TransparencyGroup>();
         group->interactable = false;
         // An "Out" clip without its DestroySelf event still ends the page when it ends.
-        outFinished_ = Ani->onFinished.Connect([this](const std::string& clip) {
+        outFinished_ = Ani->onFinished.Subscribe([this](const std::string& clip) {
             if (clip == "Out" && !GetNode().IsDestroyed()) DestroySelf();
         });
         Ani->Play("Out");
@@ -63,7 +69,7 @@ void Page::CloseSelf() {
     if (manager_ && type == PageType::Panel) {
         // Only the current full screen has a back control to press; the bottom one (the main
         // panel) has none, which the page manager reports.
-        if (manager_->Panel == this) manager_->BackToLastPanel();
+        if (manager_->CurrentPanel() == this) manager_->BackToLastPanel();
         if (manager_ && manager_->GetPage(name) == this) return;
     } else if (manager_) {
         manager_->ClosePop(*this);

@@ -5,7 +5,7 @@
 
 #include "framework/PageName.h"
 #include "host/ui/Component.h"
-#include "host/ui/Signal.h"
+#include "host/Event.h"
 
 namespace host {
 class AnimationPlayer;
@@ -14,6 +14,7 @@ class AnimationPlayer;
 namespace mg {
 
 class PageManager;
+struct ScreenContext;
 
 class Page : public host::Component {
 public:
@@ -45,12 +46,17 @@ public:
     void CloseSelf();
 
     bool IsLeaving() const { return leaving_; }
+    // What this page may use (handed in by the page manager before Init). A page made without
+    // a context (a bare test of a template) throws std::logic_error here.
+    ScreenContext& Context() const;
+    bool HasContext() const { return context_ != nullptr; }
 
 private:
     friend class PageManager;
     PageManager* manager_ = nullptr;
+    ScreenContext* context_ = nullptr;
     bool leaving_ = false;
-    host::Connection outFinished_;
+    host::Subscription outFinished_;
 };
 
 }  // namespace mg

@@ -98,6 +98,7 @@ void PageManager::LoadPage(PageName id) {
     created->name = config.name;
     created->type = config.type;
     created->manager_ = this;
+    created->context_ = context_;
     host::Node& container = config.type == PageType::Panel ? *Panels : *Pops;
     host::Node& placed = container.AddChild(std::move(object));
     placed.rect.localScale = {1.0f, 1.0f};

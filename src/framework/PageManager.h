@@ -23,6 +23,8 @@ class TemplateLibrary;
 
 namespace mg {
 
+struct ScreenContext;
+
 // A page that cannot be opened: no configuration row, a template that cannot be loaded, or
 // one without a page component. Nothing was shown and the stacks are unchanged.
 class PageError : public std::runtime_error {
@@ -73,6 +75,20 @@ public:
     static void SetParent(host::Node& t, host::Node& parent);
     static host::Node& SetParent(std::unique_ptr<host::Node> t, host::Node& parent);
 
+    // What is open, for tests and tools (screens open and close pages only through the
+    // operations above).
+    const std::map<PageName, PageConfig>& Configs() const { return configDic; }
+    // The full screens, bottom first; the last is the current one.
+    const std::vector<Page*>& PanelStack() const { return PanelList; }
+    Page* CurrentPanel() const { return Panel; }
+    // The pop-ups above the current full screen, oldest first.
+    const std::vector<Page*>& PopStack() const { return PopList; }
+    host::Node* PanelContainer() const { return Panels; }
+    host::Node* PopContainer() const { return Pops; }
+    // The context every page is handed before its Init (null: pages without one, in tests).
+    void SetContext(ScreenContext* context) { context_ = context; }
+
+private:
     std::map<PageName, PageConfig> configDic;
     std::map<PageName, Page*> loadedDic;
     std::vector<Page*> PanelList;
@@ -81,8 +97,8 @@ public:
     host::Node* Panels = nullptr;
     host::Node* Pops = nullptr;
     Page* page = nullptr;
+    ScreenContext* context_ = nullptr;
 
-private:
     friend class Page;
     // A page's object went: it leaves every list (pages destroyed by a scene change too).
     void Forget(Page& gone);

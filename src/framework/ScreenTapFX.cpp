@@ -25,7 +25,7 @@ void ScreenTapFX::Awake() {
     if (!fxContainer) fxContainer = &GetNode();
     fxSample->SetActive(false);
     working_ = true;
-    press_ = input_.onPress.Connect([this](host::Vec2 p) { ShowAt(p); });
+    press_ = input_.onPress.Subscribe([this](host::Vec2 p) { ShowAt(p); });
 }
 
 void ScreenTapFX::ShowAt(host::Vec2 position) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host/ui/Component.h"
-#include "host/ui/Signal.h"
+#include "host/Event.h"
 
 #include <string>
 #include <vector>
@@ -47,7 +47,7 @@ private:
     host::Log& log_;
     std::vector<host::Node*> pool_;
     std::vector<Active> active_;
-    host::Connection press_;
+    host::Subscription press_;
     double now_ = 0.0;
     bool working_ = false;
     size_t made_ = 0;

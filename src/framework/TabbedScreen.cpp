@@ -33,7 +33,7 @@ void TabbedScreen::Init() {
     connections_.clear();
     for (size_t i = 0; i < toggles_.size(); ++i) {
         int index = int(i) + 1;
-        connections_.push_back(toggles_[i]->onValueChanged.Connect([this, index](bool on) {
+        connections_.push_back(toggles_[i]->onValueChanged.Subscribe([this, index](bool on) {
             if (on && index != current_) SwitchTo(index);
         }));
     }

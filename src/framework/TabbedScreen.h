@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/Page.h"
-#include "host/ui/Signal.h"
+#include "host/Event.h"
 
 #include <string>
 #include <vector>
@@ -50,7 +50,7 @@ private:
     std::vector<std::string> addresses_;
     std::vector<host::Toggle*> toggles_;
     std::vector<TabPage*> pages_;
-    std::vector<host::Connection> connections_;
+    std::vector<host::Subscription> connections_;
     int current_ = 0;
 };
 

@@ -13,16 +13,7 @@ constexpr int kResetHour = 5;
 constexpr double kCheckEverySeconds = 5.0;
 }  // namespace
 
-DailyManager* DailyManager::instance_ = nullptr;
-
 DailyManager::DailyManager(MainManager& main) : main_(main) {}
-
-DailyManager& DailyManager::Instance() {
-    if (instance_ == nullptr) {
-        throw std::logic_error("DailyManager::Instance: no daily manager registered yet (the composition root sets it)");
-    }
-    return *instance_;
-}
 
 void DailyManager::CheckRefresh() {
     const host::DateTime now = main_.Clock().Now();

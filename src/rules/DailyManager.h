@@ -13,10 +13,6 @@ class DailyManager {
 public:
     explicit DailyManager(MainManager& main);
 
-    static DailyManager& Instance();
-    static bool HasInstance() { return instance_ != nullptr; }
-    static void SetInstance(DailyManager* manager) { instance_ = manager; }
-
     // Resets when a new day has begun: at the first check at or after 05:00 of a later day,
     // at once after two days or more.
     void CheckRefresh();
@@ -37,7 +33,6 @@ public:
     float lastCheckTime = 0.0f;  // real time since start-up of the last check
 
 private:
-    static DailyManager* instance_;
 
     MainManager& main_;
     std::function<void()> resetDayTask_;

@@ -1,4 +1,5 @@
 #include "rules/GamerManager.h"
+#include "config/GameIds.h"
 
 #include "config/Tables.h"
 #include "host/Log.h"
@@ -13,11 +14,9 @@
 namespace mg {
 
 namespace {
-constexpr int32_t kADTrainFromLevel = 1010;  // the video training opens after this level
+constexpr int32_t kADTrainFromLevel = ids::kMouseUnlockLevel;  // the video training opens after this level
 constexpr int64_t kMostDriftsAtOnce = 1000;  // goods drifts worked off in one frame
 }  // namespace
-
-GamerManager* GamerManager::instance_ = nullptr;
 
 GamerManager::GamerManager(MainManager& main) : main_(main) {
     itemSubscription_ = main_.ItemEvent.Subscribe([this] { UpRootViewUpdate(); });
@@ -26,14 +25,6 @@ GamerManager::GamerManager(MainManager& main) : main_(main) {
 
 GamerManager::~GamerManager() {
     main_.SetRecruitCatchUp({});
-    if (instance_ == this) instance_ = nullptr;
-}
-
-GamerManager& GamerManager::Instance() {
-    if (instance_ == nullptr) {
-        throw std::logic_error("GamerManager::Instance: no tick registered yet (the composition root sets it)");
-    }
-    return *instance_;
 }
 
 void GamerManager::Init() {
@@ -42,9 +33,9 @@ void GamerManager::Init() {
 }
 
 void GamerManager::UpRootViewUpdate() {
-    moneyText_ = MathTools::GetAbbrevateNum(main_.ItemNum(10001));
-    diamondText_ = MathTools::GetAbbrevateNum(main_.ItemNum(10002));
-    fameText_ = MathTools::GetAbbrevateNum(main_.ItemNum(10003));
+    moneyText_ = MathTools::GetAbbrevateNum(main_.ItemNum(ids::kMoney));
+    diamondText_ = MathTools::GetAbbrevateNum(main_.ItemNum(ids::kDiamond));
+    fameText_ = MathTools::GetAbbrevateNum(main_.ItemNum(ids::kFame));
 }
 
 void GamerManager::Tick(float dt) {

@@ -21,11 +21,6 @@ public:
     GamerManager(const GamerManager&) = delete;
     GamerManager& operator=(const GamerManager&) = delete;
 
-    // The game's tick, registered by the composition root.
-    static GamerManager& Instance();
-    static bool HasInstance() { return instance_ != nullptr; }
-    static void SetInstance(GamerManager* manager) { instance_ = manager; }
-
     // Takes the current player and redraws the resource bar. The tick does nothing before.
     void Init();
     // The resource bar's money, diamond and fame texts, abbreviated.
@@ -51,8 +46,6 @@ private:
     void TickMouseMatches(float dt);
     void TickIndustries(float dt);
     void TickRecruitment(float dt);
-
-    static GamerManager* instance_;
 
     MainManager& main_;
     PlayerData* player = nullptr;

@@ -1,6 +1,7 @@
 // Session start and save: the manager's construction, reading and writing the save file, the
 // online sequence and a new player's first state, and the guide progress list.
 #include "rules/MainManager.h"
+#include "config/GameIds.h"
 
 #include "config/Tables.h"
 #include "host/Log.h"
@@ -9,8 +10,6 @@
 #include <stdexcept>
 
 namespace mg {
-
-MainManager* MainManager::instance_ = nullptr;
 
 MainManager::MainManager(const Context& context)
     : tables_(context.tables),
@@ -22,13 +21,6 @@ MainManager::MainManager(const Context& context)
       saveFile_(context.dataFolder, context.clock, context.log),
       path_(saveFile_.Path().string()),
       player_(records_) {}
-
-MainManager& MainManager::Instance() {
-    if (instance_ == nullptr) {
-        throw std::logic_error("MainManager::Instance: no manager registered yet (the composition root sets it)");
-    }
-    return *instance_;
-}
 
 bool MainManager::Read() {
     SaveReadResult result = saveFile_.Read(&records_);
@@ -76,7 +68,7 @@ void MainManager::InitPlayer() {
 
 void MainManager::InitSoldier() {
     for (const auto* row : tables_.TbSoldierConfig().DataList()) player_.Soldiers.Set(row->Id, SoldierBase(row->Id));
-    AddSoldier(1001, 10, 1);
+    AddSoldier(ids::kFirstSoldier, 10, 1);
 }
 
 void MainManager::InitMouseTrain() {

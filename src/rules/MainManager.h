@@ -45,11 +45,10 @@ public:
     MainManager(const MainManager&) = delete;
     MainManager& operator=(const MainManager&) = delete;
 
-    // The game's manager. The composition root creates it and registers it with SetInstance;
-    // asking before that is a wiring fault.
-    static MainManager& Instance();
-    static bool HasInstance() { return instance_ != nullptr; }
-    static void SetInstance(MainManager* manager) { instance_ = manager; }
+    // Screens: call the operations marked "for screens" below, and follow the change events.
+    // The steps marked "internal" are the rules' own building blocks (the session start, the
+    // frame tick, the battle and the feature services call them in a fixed order); a screen
+    // that calls one skips the checks and payments of the operation around it.
 
     // Change events, in creation order.
     host::Event TeamPropertyEvent;
@@ -98,11 +97,13 @@ public:
     // The session start: the saved player with its offline catch-up, or a new one; then draw
     // pools, shop and tasks.
     void Online();
-    // A new player, built step by step in the order of a first start.
+    // Internal: a new player, built step by step in the order of a first start (Online runs
+    // them; tests call them to build players).
     void InitPlayer();
     void InitSoldier();
     void InitMouseTrain();
     void InitMouseMatchList();
+    // For screens: whether guide `guideId` has been shown to the end; recording one as done.
     bool IsGuideDone(int32_t guideId) const;
     void HandleGuideDone(int32_t guideId);
 
@@ -118,6 +119,9 @@ public:
     double ItemNum(int32_t id) const;
 
     // --- Attributes (MainManagerProperty.cpp) ---
+    // Internal: the rebuild of every attribute, in its fixed order (headquarters values,
+    // trainings, souvenirs, mice, soldiers, team). The operations that change an input run
+    // it; screens read the results with PropertyNum and the player's records.
     void ResetProperty();
     void InitProperty();
     void SetProperty(const Property& p);
@@ -132,6 +136,9 @@ public:
     float PropertyNum(cfg::Property id) const;
 
     // --- Soldiers (MainManagerSoldier.cpp) ---
+    // For screens: AddSoldier with type 2 (team moves), RecruitSoldier, BuySoldierTrainLevel.
+    // Internal: AddSoldierRecruit, RemoveSoldierRecruit (the queue's own steps, used by the
+    // recruitment and the frame tick) and AddSoldierTrianLevel (a level without payment).
     // type 1: `num` recruited into reserve; type 2: `num` moved from reserve into the team
     // (negative: back from the team into reserve); other types do nothing.
     void AddSoldier(int32_t id, int32_t num, int32_t type);
@@ -182,6 +189,8 @@ public:
     bool RemoveGoods(int32_t id, int32_t num);
 
     // --- Campaign (MainManagerLevel.cpp) ---
+    // Internal: a won level and an unlocked chapter, recorded without the fight or the payment
+    // (FightFinish and UnlockChapter call them).
     void LevelComplete(int32_t id);
     void ChapterComplete(int32_t id);
     // Pays the chapter's cost and unlocks it. False (nothing changed) when money or fame is short.
@@ -257,8 +266,6 @@ public:
     void AddCollectionLevel(int32_t id);
 
 private:
-    static MainManager* instance_;
-
     const cfg::Tables& tables_;
     host::Clock& clock_;
     host::Random& random_;

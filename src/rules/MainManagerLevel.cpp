@@ -2,6 +2,7 @@
 // unlocked with money and fame, and the battle reports its outcome here, writing the
 // surviving soldiers back into the team first.
 #include "rules/MainManager.h"
+#include "config/GameIds.h"
 
 #include "config/Tables.h"
 #include "host/Log.h"
@@ -11,8 +12,6 @@
 namespace mg {
 
 namespace {
-constexpr int32_t kMoney = 10001;
-constexpr int32_t kFame = 10003;
 }  // namespace
 
 void MainManager::LevelComplete(int32_t id) {
@@ -39,7 +38,7 @@ void MainManager::ChapterComplete(int32_t id) { player_.GetChapter(id).isComplet
 bool MainManager::UnlockChapter(int32_t id) {
     const auto& row = tables_.TbChapterConfig().Get(id);
     if (!row.ItemCost) return false;
-    if (ItemNum(kMoney) < row.ItemCost->Num || ItemNum(kFame) < row.FameLimit) return false;
+    if (ItemNum(ids::kMoney) < row.ItemCost->Num || ItemNum(ids::kFame) < row.FameLimit) return false;
     AddItem(row.ItemCost->Id, -static_cast<double>(row.ItemCost->Num));
     player_.GetChapter(id).isUnlock = true;
     LevelEvent.Invoke();

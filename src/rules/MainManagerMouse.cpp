@@ -1,6 +1,7 @@
 // The mouse roster: making and adding mice, levelling them with items, the display slots whose
 // mice add their show attribute to the team, and releasing a mouse.
 #include "rules/MainManager.h"
+#include "config/GameIds.h"
 
 #include "config/LocalizationManager.h"
 #include "config/Tables.h"
@@ -15,7 +16,6 @@
 namespace mg {
 
 namespace {
-constexpr int32_t kDisplaySlotItem = 10004;
 
 bool IsDisplayed(const PlayerData& player, int32_t id) {
     return std::find(player.MouseDisplayList.begin(), player.MouseDisplayList.end(), id) !=
@@ -66,7 +66,7 @@ bool MainManager::AddMouseLevel(int32_t id) {
 }
 
 void MainManager::AddMouseDisplay(int32_t id) {
-    if (ItemNum(kDisplaySlotItem) <= static_cast<double>(player_.MouseDisplayList.size())) {
+    if (ItemNum(ids::kDisplaySlot) <= static_cast<double>(player_.MouseDisplayList.size())) {
         log_.Info("展示列表已满");
         return;
     }

@@ -1,6 +1,7 @@
 // Bounties: the list is drawn by weight from the rows that suit the campaign progress, and
 // each bounty's army is a reference campaign level's army scaled by its difficulty.
 #include "rules/MainManager.h"
+#include "config/GameIds.h"
 
 #include "config/Tables.h"
 #include "host/Log.h"
@@ -13,7 +14,7 @@
 namespace mg {
 
 namespace {
-constexpr int32_t kFirstReferenceLevel = 1005;  // before the first win
+constexpr int32_t kFirstReferenceLevel = ids::kDrawUnlockLevel;  // before the first win
 constexpr size_t kReferenceLevelIndex = 4;       // the fifth level of the current chapter
 
 bool IsCompleted(const PlayerData& player, int32_t levelId) {

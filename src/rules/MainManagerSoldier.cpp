@@ -1,6 +1,7 @@
 // Soldiers: the reserve and the team of each kind, the recruitment queue that the frame tick
 // works off, and the headquarters trainings that raise a kind's attributes level by level.
 #include "rules/MainManager.h"
+#include "config/GameIds.h"
 
 #include "config/Tables.h"
 #include "host/Log.h"
@@ -86,12 +87,12 @@ bool MainManager::BuySoldierTrainLevel(int32_t id) {
                                  std::to_string(train.Level));
     }
     const double cost = row.CostItems[static_cast<size_t>(train.Level)]->Num;
-    if (ItemNum(10001) < cost) {
+    if (ItemNum(ids::kMoney) < cost) {
         log_.Info("物品不足或没有该物品");
         return false;
     }
     presentation_.PlayEffect("Effect/ui_coinCost");
-    RemoveItem(10001, cost);
+    RemoveItem(ids::kMoney, cost);
     AddSoldierTrianLevel(id);
     return true;
 }

@@ -2,6 +2,7 @@
 // recruitment, competition and training timers, and the industries' offline income is offered
 // through the hang-up pop-up. The next frames work the timers off.
 #include "rules/MainManager.h"
+#include "config/GameIds.h"
 
 #include "config/Tables.h"
 #include "host/Clock.h"
@@ -61,7 +62,7 @@ void MainManager::HangUPReward(double spanSeconds) {
         sum += std::ceil(e / industry.Cycle) * industry.Income.num;
     }
     const auto minutes = static_cast<int64_t>(std::trunc(spanSeconds / 60.0));
-    presentation_.OpenHangupPop(minutes, records_.NewItem(10001, sum));
+    presentation_.OpenHangupPop(minutes, records_.NewItem(ids::kMoney, sum));
 }
 
 void MainManager::BindTimedSessionSteps() {

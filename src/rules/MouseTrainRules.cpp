@@ -1,4 +1,5 @@
 #include "rules/MouseTrainRules.h"
+#include "config/GameIds.h"
 
 #include "config/Tables.h"
 #include "host/Log.h"
@@ -12,7 +13,6 @@
 namespace mg {
 
 namespace {
-constexpr int32_t kDiamond = 10002;
 }  // namespace
 
 int32_t MouseTrainRules::AdoptPrice(const MouseBase& candidate) const {
@@ -33,13 +33,13 @@ bool MouseTrainRules::Adopt(int32_t slotId, int32_t index) {
     }
     std::optional<MouseBase>& place = slot->mouses[static_cast<size_t>(index)];
     const int32_t price = AdoptPrice(*place);
-    if (main_.ItemNum(kDiamond) < price) {
-        main_.ShowItemShortTip(kDiamond);
+    if (main_.ItemNum(ids::kDiamond) < price) {
+        main_.ShowItemShortTip(ids::kDiamond);
         return false;
     }
     MouseBase adopted = std::move(*place);
     place.reset();
-    main_.RemoveItem(kDiamond, price);
+    main_.RemoveItem(ids::kDiamond, price);
     main_.AddMouse(std::move(adopted));
     return true;
 }

@@ -3,6 +3,7 @@
 // run's candidates for diamonds.
 #pragma once
 
+#include "config/GameIds.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,8 +16,8 @@ struct MouseBase;
 
 class MouseTrainRules {
 public:
-    static constexpr int32_t kFreeSlot = 1;
-    static constexpr int32_t kVideoSlot = 2;
+    static constexpr int32_t kFreeSlot = ids::kFreeTrainSlot;
+    static constexpr int32_t kVideoSlot = ids::kVideoTrainSlot;
 
     MouseTrainRules(MainManager& main, RewardedVideo& video) : main_(main), video_(video) {}
 

@@ -1,4 +1,5 @@
 #include "rules/TradeRules.h"
+#include "config/GameIds.h"
 
 #include "host/Log.h"
 #include "rules/MainManager.h"
@@ -11,7 +12,6 @@
 namespace mg {
 
 namespace {
-constexpr int32_t kMoney = 10001;
 
 int64_t Trunc(double value) { return static_cast<int64_t>(std::trunc(value)); }
 }  // namespace
@@ -20,7 +20,7 @@ int32_t TradeRules::MaxBuy(int32_t id) const {
     PlayerData& player = main_.Player();
     const GoodsBase& goods = player.GetGoods(id, main_.Records());
     int64_t most = std::numeric_limits<int32_t>::max();
-    if (goods.Value > 0) most = Trunc(main_.ItemNum(kMoney)) / goods.Value;
+    if (goods.Value > 0) most = Trunc(main_.ItemNum(ids::kMoney)) / goods.Value;
     most = std::min(most, Trunc(main_.PropertyNum(cfg::Property::GoodNumMax)) - player.goodNum);
     most = std::min(most, Trunc(main_.PropertyNum(cfg::Property::OneGoodMax)) - goods.CurrentNumMax);
     return static_cast<int32_t>(std::max<int64_t>(0, most));
@@ -31,7 +31,7 @@ bool TradeRules::CanBuy(int32_t id, int32_t n) const {
     PlayerData& player = main_.Player();
     const GoodsBase& goods = player.GetGoods(id, main_.Records());
     const double cost = static_cast<double>(n) * goods.Value;
-    return main_.ItemNum(kMoney) >= cost &&
+    return main_.ItemNum(ids::kMoney) >= cost &&
            static_cast<double>(player.goodNum) + n <= main_.PropertyNum(cfg::Property::GoodNumMax) &&
            static_cast<double>(goods.CurrentNumMax) + n <= main_.PropertyNum(cfg::Property::OneGoodMax);
 }
@@ -42,7 +42,7 @@ bool TradeRules::Buy(int32_t id, int32_t n) {
         return false;
     }
     const int32_t value = main_.Player().GetGoods(id, main_.Records()).Value;
-    if (!main_.RemoveItem(kMoney, static_cast<double>(n) * value)) return false;
+    if (!main_.RemoveItem(ids::kMoney, static_cast<double>(n) * value)) return false;
     main_.AddGoods(id, n, value);
     return true;
 }
@@ -51,7 +51,7 @@ bool TradeRules::Sell(int32_t id, int32_t n) {
     const int32_t value = main_.Player().GetGoods(id, main_.Records()).Value;
     // The stock is taken first: paying before a refused sale would hand out money for nothing.
     if (!main_.RemoveGoods(id, n)) return false;
-    main_.AddItem(kMoney, static_cast<double>(n) * value);
+    main_.AddItem(ids::kMoney, static_cast<double>(n) * value);
     return true;
 }
 

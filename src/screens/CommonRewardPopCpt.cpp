@@ -1,6 +1,8 @@
 #include "screens/CommonRewardPopCpt.h"
 
-#include "config/ConfigManager.h"
+#include "config/Tables.h"
+#include "framework/ScreenContext.h"
+#include "rules/MainManager.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 #include "rules/MathTools.h"
@@ -16,7 +18,7 @@ void CommonRewardPopCpt::Init() {
 
 void CommonRewardPopCpt::ApplyInfo(const std::vector<ItemBase>& items) {
     items_.insert(items_.end(), items.begin(), items.end());
-    const auto& table = cfg::ConfigManager::Instance().Configs().TbItemConfig();
+    const auto& table = Context().main.Tables().TbItemConfig();
     std::string lines;
     for (const ItemBase& item : items_) {
         const auto* row = table.GetOrDefault(item.id);

@@ -2,7 +2,7 @@
 // name and amount, until the player closes it.
 #pragma once
 
-#include "framework/Page.h"
+#include "framework/PageClass.h"
 #include "host/Event.h"
 #include "state/ItemBase.h"
 
@@ -14,10 +14,9 @@ class Text;
 
 namespace mg {
 
-class CommonRewardPopCpt final : public Page {
+class CommonRewardPopCpt final : public PageClass<CommonRewardPopCpt> {
 public:
-    std::string_view TypeName() const override { return "CommonRewardPopCpt"; }
-    std::unique_ptr<host::Component> Clone() const override { return std::make_unique<CommonRewardPopCpt>(); }
+    static constexpr std::string_view kTypeName = "CommonRewardPopCpt";
     // Takes its list text ("Window/List") and its close button ("Window/Close").
     void Init() override;
     // Shows `items`: "金币 ×1.2K", one a line, named from the item table. Items of a payout

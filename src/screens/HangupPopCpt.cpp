@@ -1,5 +1,6 @@
 #include "screens/HangupPopCpt.h"
 
+#include "framework/ScreenContext.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 #include "rules/RewardedVideo.h"
@@ -19,8 +20,8 @@ void HangupPopCpt::Init() {
     });
 }
 
-void HangupPopCpt::ApplyInfo(MainManager& main, RewardedVideo& video, int64_t minutes, const ItemBase& money) {
-    const Offer offer{&main, &video, minutes, money};
+void HangupPopCpt::ApplyInfo(int64_t minutes, const ItemBase& money) {
+    const Offer offer{minutes, money};
     if (model_ && (model_->IsOpen() || taken_)) {
         waiting_.push_back(offer);
         return;
@@ -29,8 +30,9 @@ void HangupPopCpt::ApplyInfo(MainManager& main, RewardedVideo& video, int64_t mi
 }
 
 void HangupPopCpt::Show(const Offer& offer) {
-    offer.video->SetsShowingScenario(cfg::AdScenario::Hangup);
-    model_ = std::make_unique<HangupPopModel>(*offer.main, *offer.video, offer.minutes, offer.money, [this] { taken_ = true; });
+    ScreenContext& context = Context();
+    context.video.SetsShowingScenario(cfg::AdScenario::Hangup);
+    model_ = std::make_unique<HangupPopModel>(context.main, context.video, offer.minutes, offer.money, [this] { taken_ = true; });
     text_->text = model_->Text();
     amount_->text = model_->AmountText();
 }

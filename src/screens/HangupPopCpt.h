@@ -5,7 +5,7 @@
 // neither it nor a video still playing for the first is lost.
 #pragma once
 
-#include "framework/Page.h"
+#include "framework/PageClass.h"
 #include "host/Event.h"
 #include "rules/HangupPopModel.h"
 
@@ -18,18 +18,15 @@ class Text;
 
 namespace mg {
 
-class RewardedVideo;
-
-class HangupPopCpt final : public Page {
+class HangupPopCpt final : public PageClass<HangupPopCpt> {
 public:
-    std::string_view TypeName() const override { return "HangupPopCpt"; }
-    std::unique_ptr<host::Component> Clone() const override { return std::make_unique<HangupPopCpt>(); }
+    static constexpr std::string_view kTypeName = "HangupPopCpt";
     // Takes its texts ("Window/Text", "Window/Amount") and buttons ("Window/Collect",
     // "Window/Video").
     void Init() override;
-    // Shows `minutes` away and `money`; the buttons pay through `main`. Tags the video showing
-    // with the hang-up scenario at once.
-    void ApplyInfo(MainManager& main, RewardedVideo& video, int64_t minutes, const ItemBase& money);
+    // Shows `minutes` away and `money`; the buttons pay through the rules of the page's
+    // context. Tags the video showing with the hang-up scenario at once.
+    void ApplyInfo(int64_t minutes, const ItemBase& money);
     // Moves on once an offer is taken: to the next waiting offer, or closes the pop-up. Done here,
     // a frame later, because the offer is taken from inside its own model.
     void Update(const host::FrameTime& time) override;
@@ -39,8 +36,6 @@ public:
 
 private:
     struct Offer {
-        MainManager* main;
-        RewardedVideo* video;
         int64_t minutes;
         ItemBase money;
     };

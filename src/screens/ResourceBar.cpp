@@ -1,4 +1,5 @@
 #include "screens/ResourceBar.h"
+#include "config/GameIds.h"
 
 #include "framework/ScreenRoot.h"
 #include "host/ui/Node.h"
@@ -25,9 +26,9 @@ void ResourceBar::Init(MainManager& main) {
 
 void ResourceBar::UpRootViewUpdate() {
     if (!main_) return;
-    money_t->text = MathTools::GetAbbrevateNum(main_->ItemNum(10001));
-    diamond_t->text = MathTools::GetAbbrevateNum(main_->ItemNum(10002));
-    fame_t->text = MathTools::GetAbbrevateNum(main_->ItemNum(10003));
+    money_t->text = MathTools::GetAbbrevateNum(main_->ItemNum(ids::kMoney));
+    diamond_t->text = MathTools::GetAbbrevateNum(main_->ItemNum(ids::kDiamond));
+    fame_t->text = MathTools::GetAbbrevateNum(main_->ItemNum(ids::kFame));
 }
 
 ResourceBar& ResourceBar::Attach(ScreenRoot& screens, MainManager& main) {

@@ -24,7 +24,8 @@ public:
     host::Text* diamond_t = nullptr;
     host::Text* fame_t = nullptr;
 
-    std::string_view TypeName() const override { return "ResourceBar"; }
+    static constexpr std::string_view kTypeName = "ResourceBar";
+    std::string_view TypeName() const override { return kTypeName; }
     std::unique_ptr<host::Component> Clone() const override { return std::make_unique<ResourceBar>(); }
     // Takes its three texts ("Money/Text", "Diamond/Text", "Fame/Text").
     void Awake() override;

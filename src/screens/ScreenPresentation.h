@@ -5,20 +5,13 @@
 
 #include "rules/Presentation.h"
 
-namespace host {
-class Log;
-}
-
 namespace mg {
 
-class MainManager;
-class RewardedVideo;
-class ScreenRoot;
+struct ScreenContext;
 
 class ScreenPresentation final : public Presentation {
 public:
-    ScreenPresentation(ScreenRoot& screens, MainManager& main, RewardedVideo& video, host::Log& log)
-        : screens_(screens), main_(main), video_(video), log_(log) {}
+    explicit ScreenPresentation(ScreenContext& context) : context_(context) {}
 
     void OpenCommonRewardPop(const std::vector<ItemBase>& items) override;
     void OpenFightResultPop(bool win, FightType type, int32_t id) override;
@@ -29,10 +22,7 @@ public:
     void PlayEffect(std::string_view address) override;
 
 private:
-    ScreenRoot& screens_;
-    MainManager& main_;
-    RewardedVideo& video_;
-    host::Log& log_;
+    ScreenContext& context_;
 };
 
 }  // namespace mg

@@ -1,5 +1,6 @@
 // The player's seed items and record lookups.
 #include "state/PlayerData.h"
+#include "config/GameIds.h"
 
 #include "host/Clock.h"
 #include "host/Log.h"
@@ -15,7 +16,7 @@ struct Seed {
     double num;
 };
 // What every new player starts with: money, diamonds, fame and three mouse display slots.
-constexpr Seed kSeedItems[] = {{10001, 10000.0}, {10002, 100.0}, {10003, 100.0}, {10004, 3.0}};
+constexpr Seed kSeedItems[] = {{ids::kMoney, 10000.0}, {ids::kDiamond, 100.0}, {ids::kFame, 100.0}, {ids::kDisplaySlot, 3.0}};
 
 // The record `id` of `map`, or null with `missing` logged.
 template <typename Map>

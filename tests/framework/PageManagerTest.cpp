@@ -85,13 +85,13 @@ protected:
         for (int i = 0; i < n; ++i) scene.Update(0.05f);
     }
     std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
-    size_t PopCount() const { return pm->PopList.size(); }
+    size_t PopCount() const { return pm->PopStack().size(); }
 };
 
 TEST_F(PageManagerTest, CreationReadsTheRowsAndHidesThePopUpContainer) {
-    EXPECT_EQ(pm->configDic.size(), rows.size());
-    EXPECT_EQ(pm->Panels, scene.Find("UGUI/Panels"));
-    EXPECT_FALSE(pm->Pops->ActiveSelf());
+    EXPECT_EQ(pm->Configs().size(), rows.size());
+    EXPECT_EQ(pm->PanelContainer(), scene.Find("UGUI/Panels"));
+    EXPECT_FALSE(pm->PopContainer()->ActiveSelf());
     auto duplicate = rows;
     duplicate.push_back(rows[0]);
     EXPECT_THROW(MakeManager(duplicate), PageConfigError);
@@ -101,11 +101,11 @@ TEST_F(PageManagerTest, OpeningAFullScreenMakesItCurrentAndLogsIt) {
     RecPage* main = Open(PageName::MainPanel);
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->GetNode().Name(), "MainPanel");
-    EXPECT_EQ(main->GetNode().Parent(), pm->Panels);
+    EXPECT_EQ(main->GetNode().Parent(), pm->PanelContainer());
     EXPECT_EQ(main->name, PageName::MainPanel);
     EXPECT_EQ(main->type, PageType::Panel);
-    EXPECT_EQ(pm->Panel, main);
-    EXPECT_EQ(pm->PanelList, std::vector<Page*>{main});
+    EXPECT_EQ(pm->CurrentPanel(), main);
+    EXPECT_EQ(pm->PanelStack(), std::vector<Page*>{main});
     EXPECT_EQ(pm->GetPage(PageName::MainPanel), main);
     EXPECT_TRUE(log.Contains("记录页面MainPanel"));
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"MainPanel.Init", "MainPanel.Open"}));
@@ -115,18 +115,18 @@ TEST_F(PageManagerTest, PopUpsStackAndPopBackUncoversTheOneBelow) {
     Open(PageName::MainPanel);
     RecPage* shop = Open(PageName::ShopPop);
     RecPage* task = Open(PageName::TaskPop);
-    EXPECT_TRUE(pm->Pops->ActiveSelf());
-    EXPECT_EQ(pm->PopList, (std::vector<Page*>{shop, task}));
+    EXPECT_TRUE(pm->PopContainer()->ActiveSelf());
+    EXPECT_EQ(pm->PopStack(), (std::vector<Page*>{shop, task}));
     TakeCalls();
 
     pm->PopBack();
-    EXPECT_EQ(pm->PopList, std::vector<Page*>{shop});
+    EXPECT_EQ(pm->PopStack(), std::vector<Page*>{shop});
     EXPECT_EQ(pm->GetPage(PageName::TaskPop), nullptr);
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"TaskPop.Destroy", "ShopPop.PanelBacked"}));
 
     pm->PopBack();
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"ShopPop.Destroy", "ShopPop.DestroySelf", "MainPanel.PanelBacked"}));
-    EXPECT_TRUE(pm->Pops->ActiveSelf()) << "the container stays shown after the first pop-up";
+    EXPECT_TRUE(pm->PopContainer()->ActiveSelf()) << "the container stays shown after the first pop-up";
 }
 
 TEST_F(PageManagerTest, OpeningAnOpenPopUpShowsItAgainWithoutASecondPage) {
@@ -139,18 +139,18 @@ TEST_F(PageManagerTest, OpeningAnOpenPopUpShowsItAgainWithoutASecondPage) {
     EXPECT_EQ(again, shop);
     EXPECT_EQ(again->state, 7);
     EXPECT_EQ(PopCount(), 2u);
-    EXPECT_EQ(pm->PopList.back()->name, PageName::TaskPop) << "it keeps its place on the stack";
+    EXPECT_EQ(pm->PopStack().back()->name, PageName::TaskPop) << "it keeps its place on the stack";
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"ShopPop.Open"});
 }
 
 TEST_F(PageManagerTest, TipsPagesGoOnThePopUpStackAndLoadingPagesAreNotShown) {
     Open(PageName::MainPanel);
     Page* confirm = pm->OpenPage(PageName::GeneralConfirmPop);
-    EXPECT_EQ(pm->PopList, std::vector<Page*>{confirm});
+    EXPECT_EQ(pm->PopStack(), std::vector<Page*>{confirm});
     Page* loading = pm->OpenPage(PageName::SliderPop);
     EXPECT_EQ(pm->GetPage(PageName::SliderPop), loading);
     EXPECT_EQ(PopCount(), 1u);
-    EXPECT_EQ(pm->PanelList.size(), 1u);
+    EXPECT_EQ(pm->PanelStack().size(), 1u);
 }
 
 TEST_F(PageManagerTest, AFullScreenOpenedOverPopUpsClosesThemThenHidesTheOldScreen) {
@@ -164,9 +164,9 @@ TEST_F(PageManagerTest, AFullScreenOpenedOverPopUpsClosesThemThenHidesTheOldScre
                                "GeneralConfirmPop.Destroy", "GeneralConfirmPop.DestroySelf", "ShopPop.PanelBacked",
                                "ShopPop.Destroy", "ShopPop.DestroySelf", "MainPanel.PanelBacked",
                                "MainPanel.Close", "HeadQuartersPanel.Open"}));
-    EXPECT_TRUE(pm->PopList.empty());
-    EXPECT_EQ(pm->PanelList, (std::vector<Page*>{main, hq}));
-    EXPECT_EQ(pm->Panel, hq);
+    EXPECT_TRUE(pm->PopStack().empty());
+    EXPECT_EQ(pm->PanelStack(), (std::vector<Page*>{main, hq}));
+    EXPECT_EQ(pm->CurrentPanel(), hq);
     EXPECT_FALSE(main->GetNode().ActiveSelf());
     EXPECT_EQ(pm->GetPage(PageName::MainPanel), main) << "hidden, still loaded";
 }
@@ -180,17 +180,17 @@ TEST_F(PageManagerTest, BackingOutDestroysTheScreenAndReopeningMakesAFreshOne) {
     TakeCalls();
     pm->BackToLastPanel();
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"HeadQuartersPanel.Destroy", "MainPanel.PanelBacked"}));
-    EXPECT_EQ(pm->Panel, main);
+    EXPECT_EQ(pm->CurrentPanel(), main);
     EXPECT_TRUE(main->GetNode().ActiveSelf());
     EXPECT_EQ(main->state, 3) << "shown again as it was";
-    EXPECT_EQ(pm->PanelList, std::vector<Page*>{main});
+    EXPECT_EQ(pm->PanelStack(), std::vector<Page*>{main});
     Frames(10);  // the "Out" clip ends and the old page goes
 
     RecPage* again = Open(PageName::HeadQuartersPanel);
     EXPECT_EQ(again->state, 0);
     ASSERT_NE(again->Ani, nullptr);
     EXPECT_TRUE(again->Ani->IsPlaying("In"));
-    EXPECT_EQ(pm->Panels->ChildCount(), 2u);
+    EXPECT_EQ(pm->PanelContainer()->ChildCount(), 2u);
 }
 
 TEST_F(PageManagerTest, PopBackWithNoPopUpOnlyUncoversTheScreen) {
@@ -210,13 +210,13 @@ TEST_F(PageManagerTest, APopUpClosingItselfIsNotReusedAndUncoversTheTop) {
     TakeCalls();
 
     pm->ClosePop(*task);
-    EXPECT_EQ(pm->PopList, std::vector<Page*>{shop});
+    EXPECT_EQ(pm->PopStack(), std::vector<Page*>{shop});
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"TaskPop.Destroy", "ShopPop.PanelBacked"}));
     std::weak_ptr<void> oldAlive = task->GetNode().LifeToken();
 
     RecPage* again = Open(PageName::TaskPop);
     EXPECT_NE(again, task);
-    EXPECT_EQ(pm->PopList, (std::vector<Page*>{shop, again}));
+    EXPECT_EQ(pm->PopStack(), (std::vector<Page*>{shop, again}));
     Frames(10);
     EXPECT_TRUE(oldAlive.expired());
     EXPECT_EQ(pm->GetPage(PageName::TaskPop), again);
@@ -240,7 +240,7 @@ TEST_F(PageManagerTest, APageWithoutOutGoesAtOnceOneWithOutWhenTheClipEnds) {
     EXPECT_FALSE(taskAlive.expired());
     Frames(2);
     EXPECT_TRUE(taskAlive.expired());
-    EXPECT_EQ(pm->Pops->ChildCount(), 0u);
+    EXPECT_EQ(pm->PopContainer()->ChildCount(), 0u);
 }
 
 TEST_F(PageManagerTest, PagesThatCannotBeMadeFailAndLeaveTheStacksAlone) {
@@ -262,33 +262,33 @@ TEST_F(PageManagerTest, PagesThatCannotBeMadeFailAndLeaveTheStacksAlone) {
         } catch (const PageError& e) {
             EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
         }
-        EXPECT_EQ(pm->PanelList, std::vector<Page*>{main});
-        EXPECT_EQ(pm->PopList, std::vector<Page*>{shop});
+        EXPECT_EQ(pm->PanelStack(), std::vector<Page*>{main});
+        EXPECT_EQ(pm->PopStack(), std::vector<Page*>{shop});
         EXPECT_EQ(pm->GetPage(c.id), nullptr);
     }
-    EXPECT_EQ(pm->Pops->ChildCount(), 1u);
+    EXPECT_EQ(pm->PopContainer()->ChildCount(), 1u);
 }
 
 TEST_F(PageManagerTest, TheBottomScreenHasNoWayBackAndReopeningTheCurrentScreenDoesNotStackIt) {
     Page* main = pm->OpenPage(PageName::MainPanel);
     pm->BackToLastPanel();
-    EXPECT_EQ(pm->Panel, main);
+    EXPECT_EQ(pm->CurrentPanel(), main);
     EXPECT_TRUE(log.Contains("BackToLastPanel"));
     pm->OpenPage(PageName::MainPanel);
-    EXPECT_EQ(pm->PanelList, std::vector<Page*>{main});
+    EXPECT_EQ(pm->PanelStack(), std::vector<Page*>{main});
     EXPECT_TRUE(main->GetNode().ActiveSelf());
 
     // A screen deeper in the stack that is opened again moves to the top once.
     Page* business = pm->OpenPage(PageName::BusinessPanel);
     pm->OpenPage(PageName::HeadQuartersPanel);
     pm->OpenPage(PageName::BusinessPanel);
-    ASSERT_EQ(pm->PanelList.size(), 3u);
-    EXPECT_EQ(pm->PanelList.back(), business);
-    EXPECT_EQ(std::count(pm->PanelList.begin(), pm->PanelList.end(), business), 1);
+    ASSERT_EQ(pm->PanelStack().size(), 3u);
+    EXPECT_EQ(pm->PanelStack().back(), business);
+    EXPECT_EQ(std::count(pm->PanelStack().begin(), pm->PanelStack().end(), business), 1);
 }
 
 TEST_F(PageManagerTest, SetParentMakesTheElementFillItsContainer) {
-    host::Node& container = *pm->Panels;
+    host::Node& container = *pm->PanelContainer();
     container.rect.anchorMin = {0.1f, 0.1f};
     container.rect.anchorMax = {0.9f, 0.9f};
     container.rect.sizeDelta = {-20, -20};

@@ -55,23 +55,23 @@ TEST_F(ScreenRootTest, TheDemoScreenOpensAPopUpAndATipByTaps) {
     ui->OpenFirstScreen();
     Frames(30);
     PageManager& pages = ui->Pages();
-    ASSERT_NE(pages.Panel, nullptr);
-    EXPECT_EQ(pages.Panel->GetNode().Path(), "Scene/UGUI/Panels/MainPanel");
+    ASSERT_NE(pages.CurrentPanel(), nullptr);
+    EXPECT_EQ(pages.CurrentPanel()->GetNode().Path(), "Scene/UGUI/Panels/MainPanel");
     EXPECT_NE(ui->Scene().Find(MonoSingRoot::kName), nullptr);
 
     Tap("UGUI/Panels/MainPanel/Buttons/OpenPop");
     Frames(30);
-    ASSERT_EQ(pages.PopList.size(), 1u);
-    EXPECT_EQ(pages.PopList[0]->name, PageName::GeneralRulePop);
+    ASSERT_EQ(pages.PopStack().size(), 1u);
+    EXPECT_EQ(pages.PopStack()[0]->name, PageName::GeneralRulePop);
     EXPECT_EQ(device.Effects().size(), 1u) << "the button's click sound";
     // The close button's label is text 6 of the bundled localization table.
     EXPECT_EQ(ui->Scene().Find("UGUI/Popups/GeneralRulePop/Window/Close/Label")->GetComponent<host::Text>()->text, "关闭");
 
     Tap("UGUI/Panels/MainPanel/Buttons/ShowTip");
-    EXPECT_EQ(pages.PopList.size(), 1u) << "the pop-up's backdrop takes the tap";
+    EXPECT_EQ(pages.PopStack().size(), 1u) << "the pop-up's backdrop takes the tap";
     Tap("UGUI/Popups/GeneralRulePop/Window/Close");
     Frames(30);
-    EXPECT_TRUE(pages.PopList.empty());
+    EXPECT_TRUE(pages.PopStack().empty());
     EXPECT_EQ(ui->Scene().Find("UGUI/Popups/GeneralRulePop"), nullptr);
 
     Tap("UGUI/Panels/MainPanel/Buttons/ShowTip");

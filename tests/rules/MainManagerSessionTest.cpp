@@ -209,12 +209,3 @@ TEST(Session, GuideProgress) {
     EXPECT_FALSE(w.M().IsGuideDone(1));
     EXPECT_THAT(w.P().GuideList, ElementsAre(2, 2));
 }
-
-TEST(Session, InstanceIsWhatTheCompositionRootRegistered) {
-    mg::MainManager::SetInstance(nullptr);
-    EXPECT_THROW(mg::MainManager::Instance(), std::logic_error);
-    RulesWorld w;
-    mg::MainManager::SetInstance(&w.M());
-    EXPECT_EQ(&mg::MainManager::Instance(), &w.M());
-    mg::MainManager::SetInstance(nullptr);
-}

@@ -3,7 +3,7 @@
 #include "framework/TemplateWorld.h"
 #include "rules/RulesWorld.h"
 #include "screens/ResourceBar.h"
-#include "screens/ScreenComponents.h"
+#include "screens/GameScreens.h"
 
 #include "host/ui/Scene.h"
 #include "host/ui/Text.h"
@@ -23,7 +23,7 @@ protected:
     test::RulesWorld rules;
     host::Scene scene;
 
-    void SetUp() override { RegisterScreenComponents(registry); }
+    void SetUp() override { GameScreens::RegisterScreenComponents(registry); }
     ResourceBar& Bar(const char* document) {
         files.Write("UI/Bar.json", document);
         return *scene.Root().AddChild(templates.Instantiate("UI/Bar")).GetComponent<ResourceBar>();

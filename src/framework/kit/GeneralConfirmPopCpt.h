@@ -4,7 +4,7 @@
 // a question needs an answer.
 #pragma once
 
-#include "framework/Page.h"
+#include "framework/PageClass.h"
 #include "host/Event.h"
 
 #include <functional>
@@ -17,8 +17,9 @@ class Text;
 
 namespace mg {
 
-class GeneralConfirmPopCpt final : public Page {
+class GeneralConfirmPopCpt final : public PageClass<GeneralConfirmPopCpt> {
 public:
+    static constexpr std::string_view kTypeName = "GeneralConfirmPopCpt";
     struct Info {
         std::string content;
         std::function<void()> onConfirm;
@@ -26,7 +27,6 @@ public:
         std::string title;  // empty: the template's title
     };
 
-    std::string_view TypeName() const override { return "GeneralConfirmPopCpt"; }
     void Init() override;
     void ApplyInfo(Info info);
     // As a tap on confirm (true) or cancel (false).

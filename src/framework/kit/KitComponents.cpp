@@ -15,6 +15,8 @@
 #include "framework/kit/TitleBar.h"
 #include "host/ui/ComponentRegistry.h"
 
+#include <string>
+
 namespace mg {
 
 namespace {
@@ -31,8 +33,8 @@ void RegisterKitComponents(host::ComponentRegistry& registry, const KitServices&
     registry.RegisterSimple<CountdownText>("CountdownText");
     registry.RegisterSimple<Badge>("Badge");
     registry.RegisterSimple<PadlockOverlay>("PadlockOverlay");
-    registry.RegisterSimple<GeneralConfirmPopCpt>("GeneralConfirmPopCpt");
-    registry.RegisterSimple<SliderPopCpt>("SliderPopCpt");
+    registry.RegisterSimple<GeneralConfirmPopCpt>(std::string(GeneralConfirmPopCpt::kTypeName));
+    registry.RegisterSimple<SliderPopCpt>(std::string(SliderPopCpt::kTypeName));
 
     registry.Register("GuideNodeInfo", [](host::JsonFields& f, host::TemplateContext&) {
         auto marker = std::make_shared<GuideNodeInfo>();

@@ -18,7 +18,7 @@ void SliderPopCpt::Init() {
     maxBtn = &kit::Part<host::Button>(node, "Window/maxBtn", "max button");
     confirmBtn = &kit::Part<host::Button>(node, "Window/confirmBtn", "confirm button");
     closeBtn = &kit::Part<host::Button>(node, "Window/closeBtn", "close button");
-    slid_ = slider->onValueChanged.Connect([this](float ratio) {
+    slid_ = slider->onValueChanged.Subscribe([this](float ratio) {
         chooser_.SetRatio(ratio);
         Show();
     });

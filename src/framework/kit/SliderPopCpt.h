@@ -4,10 +4,9 @@
 // closed by its backdrop. What it holds is an AmountChooser.
 #pragma once
 
-#include "framework/Page.h"
+#include "framework/PageClass.h"
 #include "framework/kit/AmountChooser.h"
 #include "host/Event.h"
-#include "host/ui/Signal.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,8 +20,9 @@ class Text;
 
 namespace mg {
 
-class SliderPopCpt final : public Page {
+class SliderPopCpt final : public PageClass<SliderPopCpt> {
 public:
+    static constexpr std::string_view kTypeName = "SliderPopCpt";
     struct Info {
         int64_t min = 1;
         int64_t max = 1;
@@ -32,7 +32,6 @@ public:
         std::string title;  // empty: the template's title
     };
 
-    std::string_view TypeName() const override { return "SliderPopCpt"; }
     void Init() override;
     void ApplyInfo(Info info);
     const AmountChooser& Chooser() const { return chooser_; }
@@ -53,7 +52,7 @@ private:
     AmountChooser chooser_;
     std::function<void(int64_t)> onConfirm_;
     bool answered_ = false;
-    host::Connection slid_;
+    host::Subscription slid_;
     host::Subscription minus_, plus_, max_, confirm_, close_;
 };
 

@@ -5,7 +5,6 @@
 
 #include "host/Event.h"
 #include "host/ui/Component.h"
-#include "host/ui/Signal.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 
 #include "host/anim/AnimationClip.h"
 #include "host/ui/Component.h"
-#include "host/ui/Signal.h"
+#include "host/Event.h"
 
 #include <memory>
 #include <string>

@@ -7,7 +7,7 @@
 #include "host/anim/AnimationClip.h"
 #include "host/ui/Component.h"
 #include "host/ui/FrameTime.h"
-#include "host/ui/Signal.h"
+#include "host/Event.h"
 #include "host/ui/SpriteSheet.h"
 
 #include <deque>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host/ui/Component.h"
-#include "host/ui/Signal.h"
+#include "host/Event.h"
 
 #include <string>
 

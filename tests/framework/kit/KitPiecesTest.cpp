@@ -155,7 +155,7 @@ TEST_F(KitPiecesTest, TheChosenTabIsRaisedAndBrighterAndAChangeIsTold) {
     TabStrip& strip = PlaceFor<TabStrip>("UI/Kit/TabStrip");
     strip.SetTabs({"招募", "训练", "编队"});
     std::vector<int> told;
-    host::Connection listen = strip.onChanged.Connect([&told](int index) { told.push_back(index); });
+    host::Subscription listen = strip.onChanged.Subscribe([&told](int index) { told.push_back(index); });
     ASSERT_EQ(strip.TabCount(), 3u);
     EXPECT_EQ(strip.Current(), 0);
     EXPECT_EQ(strip.GetNode().Find("Tab2/Label")->GetComponent<host::Text>()->text, "训练");

@@ -51,25 +51,25 @@ protected:
 };
 
 TEST_F(KitPopupsTest, TheBackButtonClosesTheScreenOrThePopUpItSitsIn) {
-    Page* main = pages->Panel;
+    Page* main = pages->CurrentPanel();
     Page* hq = pages->OpenPage(PageName::HeadQuartersPanel);
     Page* shop = pages->OpenPage(PageName::ShopPop);
-    ASSERT_EQ(pages->PopList.size(), 1u);
+    ASSERT_EQ(pages->PopStack().size(), 1u);
 
     shop->GetNode().GetComponentInChildren<TitleBar>()->Back();
-    EXPECT_TRUE(pages->PopList.empty());
+    EXPECT_TRUE(pages->PopStack().empty());
     EXPECT_EQ(pages->GetPage(PageName::ShopPop), nullptr);
-    EXPECT_EQ(pages->Panel, hq) << "closing a pop-up leaves the screen under it";
+    EXPECT_EQ(pages->CurrentPanel(), hq) << "closing a pop-up leaves the screen under it";
 
     main->CloseSelf();
-    EXPECT_EQ(pages->Panel, hq) << "a covered screen is not the one to leave";
+    EXPECT_EQ(pages->CurrentPanel(), hq) << "a covered screen is not the one to leave";
     Tap(*hq->GetNode().Find("TitleBar/backBtn"));
-    EXPECT_EQ(pages->Panel, main);
+    EXPECT_EQ(pages->CurrentPanel(), main);
     EXPECT_EQ(pages->GetPage(PageName::HeadQuartersPanel), nullptr);
     EXPECT_TRUE(main->GetNode().ActiveSelf());
 
     main->CloseSelf();
-    EXPECT_EQ(pages->Panel, main) << "the bottom screen has nowhere to go back to";
+    EXPECT_EQ(pages->CurrentPanel(), main) << "the bottom screen has nowhere to go back to";
     EXPECT_EQ(pages->GetPage(PageName::MainPanel), main);
 }
 
@@ -92,7 +92,7 @@ TEST_F(KitPopupsTest, EachAnswerOfTheConfirmPopUpRunsOnceAndCloses) {
         EXPECT_EQ(confirmed, c.confirmed);
         EXPECT_EQ(cancelled, c.cancelled);
         EXPECT_EQ(pages->GetPage(PageName::GeneralConfirmPop), nullptr);
-        EXPECT_TRUE(pages->PopList.empty());
+        EXPECT_TRUE(pages->PopStack().empty());
         Frames(30);
     }
 }
@@ -121,7 +121,7 @@ TEST_F(KitPopupsTest, AnAnswerMayAskTheNextQuestion) {
     EXPECT_EQ(pages->GetPage(PageName::GeneralConfirmPop), second);
     EXPECT_EQ(TextAt(*second, "Window/titleText"), "再问");
     Frames(30);
-    EXPECT_EQ(pages->PopList, std::vector<Page*>{second});
+    EXPECT_EQ(pages->PopStack(), std::vector<Page*>{second});
 }
 
 TEST(AmountChooserTest, StaysWithinItsBoundsInSteps) {

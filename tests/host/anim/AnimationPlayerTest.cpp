@@ -102,11 +102,11 @@ std::shared_ptr<SkeletonData> FighterData() {
 
 struct ActorLog {
     std::vector<std::string> lines;
-    Connection events;
-    Connection completes;
+    Subscription events;
+    Subscription completes;
     void Listen(SkeletonActor& actor) {
-        events = actor.onEvent.Connect([this](const std::string& e) { lines.push_back("event " + e); });
-        completes = actor.onComplete.Connect([this](const std::string& a) { lines.push_back("done " + a); });
+        events = actor.onEvent.Subscribe([this](const std::string& e) { lines.push_back("event " + e); });
+        completes = actor.onComplete.Subscribe([this](const std::string& a) { lines.push_back("done " + a); });
     }
 };
 

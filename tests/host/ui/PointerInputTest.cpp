@@ -129,12 +129,12 @@ TEST(ToggleGroupTest, OneOnAtATimeAndTheOnOneCannotBeClickedOff) {
     auto& group = root.AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
     std::vector<std::string> log;
-    std::vector<Connection> connections;
+    std::vector<Subscription> connections;
     for (int i = 0; i < 3; ++i) {
         Node& n = root.AddChild(std::make_unique<Node>("T" + std::to_string(i)));
         Toggle& t = n.AddComponent<Toggle>();
         t.SetGroup(&group);
-        connections.push_back(t.onValueChanged.Connect([&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "+" : "-")); }));
+        connections.push_back(t.onValueChanged.Subscribe([&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "+" : "-")); }));
         toggles.push_back(&t);
     }
     toggles[0]->SetIsOn(true);
@@ -158,7 +158,7 @@ TEST(SliderTest, FollowsThePointerAndShowsItsValue) {
     auto& slider = n.AddComponent<Slider>();
     slider.fill = "Fill";
     float heard = -1;
-    auto c = slider.onValueChanged.Connect([&](float v) { heard = v; });
+    auto c = slider.onValueChanged.Subscribe([&](float v) { heard = v; });
     scene.Input().PointerDown(0, {200, 120});
     scene.Input().PointerMove(0, {400, 120});
     EXPECT_FLOAT_EQ(slider.Value(), 0.75f);
@@ -181,9 +181,9 @@ TEST(InputFieldTest, TapFocusesAndTypedTextRespectsTypeAndLimit) {
     field.characterLimit = 8;
     field.contentType = InputContentType::Alphanumeric;
     std::vector<bool> focus;
-    auto f = scene.Input().onTextFocus.Connect([&](bool on) { focus.push_back(on); });
+    auto f = scene.Input().onTextFocus.Subscribe([&](bool on) { focus.push_back(on); });
     std::string ended;
-    auto e = field.onEndEdit.Connect([&](const std::string& s) { ended = s; });
+    auto e = field.onEndEdit.Subscribe([&](const std::string& s) { ended = s; });
 
     scene.Input().TextInput("ignored");
     EXPECT_EQ(field.GetText(), "");

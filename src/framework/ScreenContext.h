@@ -1,0 +1,34 @@
+// What a screen may use, handed to every page before its Init: the rules' operations and
+// change events, the feature services, rewarded videos, the page stack, tips, audio, asset
+// loading and the log. It is the one way a page reaches the game: no page looks a manager up
+// on its own, so a test builds a page on a world of its choosing.
+#pragma once
+
+namespace host {
+class Clock;
+class Log;
+}  // namespace host
+
+namespace mg {
+
+class AddressManager;
+class AudioManager;
+class FeatureServices;
+class MainManager;
+class PageManager;
+class RewardedVideo;
+class TipsManager;
+
+struct ScreenContext {
+    MainManager& main;           // every change to the player, and the change events
+    FeatureServices& features;   // draws, tasks, the shop
+    RewardedVideo& video;        // rewarded videos, tagged with their scenario
+    PageManager& pages;          // opening and closing pages
+    AddressManager& addresses;   // sprites, templates, clips by address
+    AudioManager& audio;         // music and effects
+    host::Log& log;
+    // The tip presenter of the screen root; none until the root's template made one.
+    TipsManager* Tips() const;
+};
+
+}  // namespace mg

@@ -1,0 +1,63 @@
+// The game's screens, set up once for every front end (the window, `script`, `screenshot`):
+// the screen root, every page class registered from one table, the page context every page
+// is handed, what the rules show (pop-ups, tips, effects) drawn on these screens, and the
+// resource bar above every full screen.
+#pragma once
+
+#include "framework/ScreenContext.h"
+#include "framework/ScreenRoot.h"
+#include "screens/ScreenPresentation.h"
+
+#include <functional>
+#include <memory>
+
+namespace host {
+class ComponentRegistry;
+class Log;
+}  // namespace host
+
+namespace mg {
+
+class FeatureServices;
+class MainManager;
+class RewardedVideo;
+
+class GameScreens {
+public:
+    // The rules and services of the session the screens show.
+    struct Session {
+        MainManager& main;
+        FeatureServices& features;
+        RewardedVideo& video;
+        host::Log& log;
+    };
+
+    GameScreens(ScreenRoot::Options root, Session session);
+    ~GameScreens();
+    GameScreens(const GameScreens&) = delete;
+    GameScreens& operator=(const GameScreens&) = delete;
+
+    // Registers every page class and screen component of the game under its type name.
+    static void RegisterScreenComponents(host::ComponentRegistry& registry);
+
+    // Opens the first screen, runs `startRules` (the session's start: the save, the catch-up),
+    // then shows the resource bar of the player it brought online.
+    void Start(const std::function<void()>& startRules);
+
+    ScreenRoot& Root() { return root_; }
+    host::Scene& Scene() { return root_.Scene(); }
+    host::AppLifecycle& Lifecycle() { return root_.Lifecycle(); }
+    ScreenContext& Context() { return *context_; }
+    // What the rules show, on these screens.
+    Presentation& Shown() { return *presentation_; }
+    // One frame of `dt` seconds.
+    void Update(float dt) { root_.Update(dt); }
+
+private:
+    // In this order, so the pages (in the root's scene) go before the context they use.
+    std::unique_ptr<ScreenContext> context_;
+    ScreenRoot root_;
+    std::unique_ptr<ScreenPresentation> presentation_;
+};
+
+}  // namespace mg
