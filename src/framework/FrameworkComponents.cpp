@@ -13,6 +13,7 @@
 #include "framework/TipsManager.h"
 #include "framework/demo/DemoPanel.h"
 #include "framework/demo/DemoPop.h"
+#include "framework/kit/KitComponents.h"
 #include "host/ui/ComponentRegistry.h"
 
 #include <stdexcept>
@@ -34,6 +35,7 @@ void RegisterFrameworkComponents(host::ComponentRegistry& registry, const Framew
     registry.RegisterSimple<AudioSourceCatcher>("AudioSourceCatcher");
     registry.RegisterSimple<DemoPanel>("DemoPanel");
     registry.RegisterSimple<DemoPop>("DemoPop");
+    RegisterKitComponents(registry, KitServices{services.addresses, services.log, services.openItemDetail});
 
     auto localize = services.localize;
     registry.Register("LocalizationText", [localize](host::JsonFields& f, host::TemplateContext&) {

@@ -64,6 +64,20 @@ void Page::Close() {
     GetNode().SetActive(false);
 }
 
+void Page::CloseSelf() {
+    if (leaving_) return;
+    if (manager_ && type == PageType::Panel) {
+        // Only the current full screen has a back control to press; the bottom one (the main
+        // panel) has none, which the page manager reports.
+        if (manager_->CurrentPanel() == this) manager_->BackToLastPanel();
+        if (manager_ && manager_->GetPage(name) == this) return;
+    } else if (manager_) {
+        manager_->ClosePop(*this);
+        return;
+    }
+    Destroy();
+}
+
 void Page::OnDestroy() {
     if (manager_) manager_->Forget(*this);
     manager_ = nullptr;

@@ -40,6 +40,10 @@ public:
     virtual void PanelBacked();
     // Hides the page (it stays loaded).
     virtual void Close();
+    // What a page's own close, back or answer control calls: a full screen that is the
+    // current one goes back to the screen below, a pop-up leaves the pop-up stack; a page the
+    // page manager does not hold (a tab page, a test's page) is destroyed.
+    void CloseSelf();
 
     bool IsLeaving() const { return leaving_; }
     // What this page may use (handed in by the page manager before Init). A page made without

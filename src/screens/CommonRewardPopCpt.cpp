@@ -1,7 +1,6 @@
 #include "screens/CommonRewardPopCpt.h"
 
 #include "config/Tables.h"
-#include "framework/PageManager.h"
 #include "framework/ScreenContext.h"
 #include "rules/MainManager.h"
 #include "host/ui/Button.h"
@@ -14,9 +13,7 @@ namespace mg {
 void CommonRewardPopCpt::Init() {
     Page::Init();
     list_ = &PartAt<host::Text>(GetNode(), "Window/List", "text");
-    close_ = PartAt<host::Button>(GetNode(), "Window/Close", "button").onClick.Subscribe([this] {
-        Context().pages.ClosePop(*this);
-    });
+    close_ = PartAt<host::Button>(GetNode(), "Window/Close", "button").onClick.Subscribe([this] { CloseSelf(); });
 }
 
 void CommonRewardPopCpt::ApplyInfo(const std::vector<ItemBase>& items) {

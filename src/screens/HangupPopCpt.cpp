@@ -1,6 +1,5 @@
 #include "screens/HangupPopCpt.h"
 
-#include "framework/PageManager.h"
 #include "framework/ScreenContext.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
@@ -47,7 +46,7 @@ void HangupPopCpt::Update(const host::FrameTime&) {
         Show(next);
         return;
     }
-    Context().pages.ClosePop(*this);
+    CloseSelf();
 }
 
 }  // namespace mg

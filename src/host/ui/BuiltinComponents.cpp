@@ -146,6 +146,9 @@ ComponentMaker ReadScrollList(JsonFields& f, TemplateContext&) {
     list->spacing = f.Float("spacing", 0.0f);
     list->padding = f.Float("padding", 0.0f);
     list->wheelStep = f.Float("wheelStep", 60.0f);
+    list->inertia = f.Bool("inertia", false);
+    list->decelerationRate = f.Float("decelerationRate", list->decelerationRate);
+    if (list->decelerationRate < 0.0f || list->decelerationRate >= 1.0f) f.Fail("decelerationRate", "must be at least 0 and below 1");
     return CopiesOf(list);
 }
 

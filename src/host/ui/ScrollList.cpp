@@ -2,7 +2,10 @@
 
 #include "host/ui/Node.h"
 
+#include "host/ui/FrameTime.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace host {
 
@@ -14,6 +17,8 @@ std::unique_ptr<Component> ScrollList::Clone() const {
     copy->spacing = spacing;
     copy->padding = padding;
     copy->wheelStep = wheelStep;
+    copy->inertia = inertia;
+    copy->decelerationRate = decelerationRate;
     return copy;
 }
 
@@ -47,9 +52,39 @@ void ScrollList::SetOffset(float offset) {
     }
 }
 
+void ScrollList::OnBeginDrag(const PointerEvent&) {
+    // A finger on a gliding list catches it.
+    dragging_ = true;
+    velocity_ = 0.0f;
+    dragMoved_ = 0.0f;
+}
+
 void ScrollList::OnDrag(const PointerEvent& e) {
     // Dragging up (positive y) reveals what is below: the offset grows.
-    SetOffset(Offset() + (vertical ? e.delta.y : -e.delta.x));
+    float before = Offset();
+    SetOffset(before + (vertical ? e.delta.y : -e.delta.x));
+    dragMoved_ += Offset() - before;
+}
+
+void ScrollList::Update(const FrameTime& time) {
+    float dt = time.deltaTime;
+    if (dragging_) {
+        // The speed of the finger, smoothed over the last frames, is what a release carries on.
+        if (dt > 0.0f) velocity_ = velocity_ * 0.2f + (dragMoved_ / dt) * 0.8f;
+        dragMoved_ = 0.0f;
+        return;
+    }
+    if (!inertia || velocity_ == 0.0f || dt <= 0.0f) {
+        velocity_ = 0.0f;
+        return;
+    }
+    float before = Offset();
+    SetOffset(before + velocity_ * dt);
+    float after = Offset();
+    bool blocked = std::abs(after - (before + velocity_ * dt)) > 0.001f;
+    velocity_ *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
+    // At an end, or too slow to see: at rest.
+    if (blocked || std::abs(velocity_) < 1.0f) velocity_ = 0.0f;
 }
 
 void ScrollList::OnScroll(Vec2 delta) {
