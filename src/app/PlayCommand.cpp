@@ -124,7 +124,7 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
         PlayerPrefsManager prefs(PlayerPrefsManager::DefaultPath(), log);
 
         std::string audioError;
-        std::unique_ptr<host::AudioDevice> audio = host::MixerAudioDevice::Open(&audioError);
+        std::unique_ptr<host::AudioDevice> audio = host::MixerAudioDevice::Open(&audioError, &log);
         if (!audio) {
             log.Error("没有声音设备，静音运行: " + audioError);
             audio = std::make_unique<host::SilentAudioDevice>();
