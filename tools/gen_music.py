@@ -105,7 +105,7 @@ class Song:
         styles = {
             "bounce": [(0, 2, 0), (2, 2, 7), (4, 2, 12), (6, 2, 7)],
             "gentle": [(0, 5, 0), (6, 2, 7)],
-            "drive": [(k, 1, [0, 0, 12, 0, 7, 0, 10, 12][k]) for k in range(8)],
+            "drive": [(k, 1, [0, 0, 12, 0, 7, 0, 12, 7][k]) for k in range(8)],
             "pedal": [(0, 8, 0)],
         }
         for tick, length, root, _ in self.each_chord(chords, bar):

@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -43,15 +43,17 @@ struct BundledAssets {
 
 // Every "Effect/..." string in the sources and the templates.
 std::set<std::string> EffectNamesInUse() {
-    const std::regex name("\"(Effect/[A-Za-z0-9_]+)\"");
+    const std::string quoteEffect = "\"Effect/";
     std::set<std::string> names;
     for (const char* folder : {"src", "assets/UI"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(MG_SOURCE_DIR) / folder)) {
             std::string ext = entry.path().extension().string();
             if (ext != ".cpp" && ext != ".h" && ext != ".json") continue;
             std::string text = ReadFile(entry.path());
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), name); it != std::sregex_iterator(); ++it) {
-                names.insert((*it)[1]);
+            for (size_t at = text.find(quoteEffect); at != std::string::npos; at = text.find(quoteEffect, at + 1)) {
+                size_t end = at + quoteEffect.size();
+                while (end < text.size() && (std::isalnum(uint8_t(text[end])) || text[end] == '_')) ++end;
+                if (end < text.size() && text[end] == '"' && end > at + quoteEffect.size()) names.insert(text.substr(at + 1, end - at - 1));
             }
         }
     }

@@ -54,7 +54,9 @@ protected:
         std::string error;
         auto device = MixerAudioDevice::Open(&error, &log, std::move(soundFont));
         EXPECT_NE(device, nullptr) << error;
-        if (device) EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
+        if (device) {
+            EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
+        }
         return device;
     }
     size_t Written() const {
