@@ -1,6 +1,6 @@
 // What sound costs the frame that asks for it: starting a MIDI track for the first time (the
-// synthesizer loads the sound font, on the main thread), starting one already loaded, reading
-// a MIDI file's facts, and rendering every effect recipe (what tools/gen_audio does). Runs on
+// synthesizer loads the sound font, on the main thread), reading a MIDI file's facts, and
+// rendering every effect recipe (what tools/gen_audio does). Runs on
 // SDL's dummy audio driver, so no sound card is needed.
 #include "host/audio/AudioClip.h"
 #include "host/audio/EffectSynth.h"
@@ -48,18 +48,6 @@ void BM_FirstStartOfAMidiTrack(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstStartOfAMidiTrack)->Unit(benchmark::kMillisecond);
-
-void BM_RestartOfALoadedMidiTrack(benchmark::State& state) {
-    auto device = DummyDevice(state);
-    if (!device) return;
-    auto clip = host::AudioClip::FromMidi("Bgm/bgm_main", MainTrack());
-    device->PlayMusic(clip, true);
-    for (auto _ : state) {
-        device->PlayMusic(clip, true);
-    }
-    device->StopMusic();
-}
-BENCHMARK(BM_RestartOfALoadedMidiTrack)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadMidiFacts(benchmark::State& state) {
     const std::string bytes = MainTrack();
