@@ -62,7 +62,7 @@ public:
     std::shared_ptr<const host::AudioClip> BattleClip;
 
 private:
-    // The fade of the music algorithm from the point where the clip is known.
+    // Switches the music to `clip` with the fade described at the top (nothing if it plays).
     void FadeTo(std::shared_ptr<const host::AudioClip> clip, float volume);
 
     AddressManager& addresses_;
