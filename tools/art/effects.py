@@ -9,8 +9,8 @@ CLOUD = "#f4efe6"
 CLOUD_SHADE = "#d8cfc2"
 
 # Puffs of each cloud frame as (x, y, r) on a 240×180 canvas; frame 4 drifts apart.
-_BIG = [(64, 104, 40), (104, 80, 46), (150, 78, 44), (186, 104, 38), (120, 118, 46), (78, 130, 30),
-        (170, 132, 30)]
+_BIG = [(120 + (x - 120) * 0.85, 108 + (y - 108) * 0.85, r * 0.85) for x, y, r in (
+    (64, 104, 40), (104, 80, 46), (150, 78, 44), (186, 104, 38), (120, 118, 46), (78, 130, 30), (170, 132, 30))]
 
 
 def _puffs(svg, puffs, opacity=None):
@@ -53,13 +53,13 @@ def fumes_frame(index):
         shadow(svg, 120, 166, 104, 14)
         flip = index == 3
         if flip:
-            _fist(svg, 40, 70, 200)
-            _foot(svg, 206, 146, 30)
-            _fist(svg, 214, 66, -20, "#4a4350")
+            _fist(svg, 22, 76, 195)
+            _foot(svg, 212, 144, 25)
+            _fist(svg, 150, 22, -70, "#4a4350")
         else:
-            _fist(svg, 212, 74, -15)
-            _foot(svg, 30, 140, 160)
-            _fist(svg, 100, 26, -80, "#d98a4a")
+            _fist(svg, 220, 80, -15)
+            _foot(svg, 24, 140, 160)
+            _fist(svg, 96, 22, -105, "#d98a4a")
         _puffs(svg, _BIG)
         for k, (x, y, r) in enumerate(((40, 44, 14), (196, 34, 12), (120, 20, 10)) if not flip
                                       else ((70, 28, 12), (180, 46, 14), (22, 110, 10))):

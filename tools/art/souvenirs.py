@@ -62,9 +62,9 @@ def _abacus(s):
 
 def _fan(s):
     for i in range(9):
-        a = -64 + i * 16
+        a = -52 + i * 13
         group(s, "rotate(%d 60 100)" % a, lambda g, i=i: ellipse(
-            g, 60, 58, 9, 38, "#fff3d6" if i % 2 else "#f0e0c0", width=s.sw * 0.7))
+            g, 60, 62, 8, 34, "#fff3d6" if i % 2 else "#f0e0c0", width=s.sw * 0.7))
     rect(s, 54, 92, 12, 24, "#8a5a30", r=4)
     circle(s, 60, 100, 4, "#ffc83a", width=1.5)
 
