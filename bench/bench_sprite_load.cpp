@@ -36,8 +36,35 @@ void BM_RasterizeEveryAtlas(benchmark::State& state) {
     // One copy of the pixels; the renderer keeps them once more as a texture.
     state.counters["MB"] = double(bytes) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_RasterizeEveryAtlas)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterizeEveryAtlas)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One atlas at 1x, to see which sheet the time goes to.
+void BM_RasterizeOneAtlas(benchmark::State& state, std::string address) {
+    host::SdlLibraries sdl(false);
+    const host::Assets assets(MG_DEFAULT_ASSETS);
+    host::SpriteSheetLibrary sheets(assets);
+    std::shared_ptr<const host::SpriteSheet> sheet = sheets.Get(address);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        SDL_Surface* picture = host::SvgSheetRasterizer::Rasterize(*sheet, assets, 1.0f);
+        bytes = size_t(picture->pitch) * size_t(picture->h);
+        SDL_FreeSurface(picture);
+    }
+    state.counters["sprites"] = double(sheet->Names().size());
+    state.counters["MB"] = double(bytes) / (1024.0 * 1024.0);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const host::Assets assets(MG_DEFAULT_ASSETS);
+    for (const std::string& address : assets.List("SpriteAtlas", ".spriteatlas")) {
+        benchmark::RegisterBenchmark(("BM_RasterizeOneAtlas/" + address).c_str(), BM_RasterizeOneAtlas, address)
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
