@@ -48,8 +48,10 @@ ACTOR_CLIPS = [
     ("death", 0.8, ["hit_0", "death_0", "death_1", "death_1"], []),
 ]
 # The cloud: puff, churn while the fighters are inside, drift apart. Frames of 0.1 s.
-FUMES_FRAMES = [0, 1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 4, 4, 4, 4]
-FUMES_EVENTS = [(0.1, "jump"), (1.25, "return"), (1.7, "idle")]
+# "return" comes after both sides have struck (1.0 and 1.2 s into the cloud); "idle" once the
+# last fighter has landed, well before the next turn starts the cloud again (2.3 s later).
+FUMES_FRAMES = [0, 1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 4, 4, 4, 4, 4, 4]
+FUMES_EVENTS = [(0.1, "jump"), (1.25, "return"), (1.9, "idle")]
 FUMES_ALPHA = [[0, 1], [1.3, 1], [1.6, 0]]
 
 
