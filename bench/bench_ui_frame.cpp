@@ -36,7 +36,7 @@ struct BusyScreen {
     host::Image& AddImage(host::Node& node, host::Color color, const char* sprite) {
         auto& image = node.AddComponent<host::Image>();
         image.color = color;
-        if (sprite) image.sprite = sheets.Get("Sprites/UiCommon.spriteatlas")->GetSprite(sprite);
+        if (sprite) image.sprite = sheets.Get("SpriteAtlas/CommonAtlas.spriteatlas")->GetSprite(sprite);
         image.mode = host::ImageMode::Sliced;
         return image;
     }

@@ -178,6 +178,11 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
             if (!life.Paused() && life.Focused()) session->Frame(dt);
             screens.Screens().Update(dt);
             if (!minimised) {
+                // Sprites drawn from SVG follow the window's size, so they stay sharp.
+                int outW = 0;
+                int outH = 0;
+                SDL_GetRendererOutputSize(renderer.get(), &outW, &outH);
+                drawer.SetArtScale(host::SceneRenderer::ArtScaleFor(host::ViewTransform::Fit(scene.DesignSize(), outW, outH).scale));
                 drawer.Draw(scene);
                 SDL_RenderPresent(renderer.get());
             }

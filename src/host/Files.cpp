@@ -2,6 +2,7 @@
 // or a full disk at any moment leaves either the old file or the complete new one.
 #include "host/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -102,6 +103,23 @@ fs::path ConfigFolder(const fs::path& override) { return XdgFolder("XDG_CONFIG_H
 bool Assets::Exists(std::string_view address) const {
     std::error_code ec;
     return fs::is_regular_file(PathOf(address), ec);
+}
+
+std::vector<std::string> Assets::List(std::string_view folder, std::string_view suffix) const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    const fs::path dir = PathOf(folder);
+    if (!fs::is_directory(dir, ec)) return out;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file(ec) || name.size() <= suffix.size()) continue;
+        if (name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+        std::string address(folder);
+        if (!address.empty() && address.back() != '/') address += '/';
+        out.push_back(address + name);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace host

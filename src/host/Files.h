@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -35,6 +36,9 @@ public:
     // The text at `address`, or nothing when there is no such asset.
     std::optional<std::string> ReadText(std::string_view address) const { return ReadTextFile(PathOf(address)); }
     bool Exists(std::string_view address) const;
+    // The addresses of the files directly in `folder` whose names end with `suffix`, sorted;
+    // empty when the folder does not exist.
+    std::vector<std::string> List(std::string_view folder, std::string_view suffix) const;
 
 private:
     std::filesystem::path root_;

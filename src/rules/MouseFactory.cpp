@@ -20,9 +20,6 @@ constexpr cfg::mouse::MouseProperty kFightingAttributes[] = {
 constexpr int kFirstShowAttribute = static_cast<int>(cfg::Property::Force);
 constexpr int kLastShowAttribute = static_cast<int>(cfg::Property::Charm);
 
-// Skins are "mouse_01" to "mouse_09".
-constexpr int kSkinCount = 9;
-
 constexpr int32_t kStarterStar = 3;
 constexpr int32_t kStarterValue = 30;
 constexpr int32_t kStarterGrow = 5;

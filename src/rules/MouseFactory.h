@@ -20,6 +20,9 @@ namespace mg {
 
 class MouseFactory {
 public:
+    // Skins a mouse is born with: "mouse_01" to "mouse_09" (the mouse pictures are named so).
+    static constexpr int kSkinCount = 9;
+
     MouseFactory(const cfg::Tables& tables, host::Random& random) : tables_(tables), random_(random) {}
 
     // A level-1 mouse of grade `star` with every attribute rolled within the grade's bounds.

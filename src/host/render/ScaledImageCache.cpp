@@ -18,6 +18,11 @@ SDL_Texture* ScaledImageCache::Get(const ScaledImageKey& key, SDL_Surface* sheet
     return it->second.texture;
 }
 
+void ScaledImageCache::Clear() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+    entries_.clear();
+}
+
 void ScaledImageCache::EndFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {

@@ -43,6 +43,7 @@ public:
     // The prepared texture for `key`, made from `sheet` (the sheet's pixels) on first use.
     SDL_Texture* Get(const ScaledImageKey& key, SDL_Surface* sheet);
     void EndFrame();
+    void Clear();
     size_t Size() const { return entries_.size(); }
     uint64_t PreparedCount() const { return prepared_; }
     uint64_t keepFrames = 120;

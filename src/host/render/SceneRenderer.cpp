@@ -30,6 +30,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontL
     : renderer_(renderer), textures_(renderer, assets), texts_(renderer, fonts), prepared_(renderer) {
     SDL_RendererInfo info;
     prepareSprites_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    textures_.SetKeepPixels(prepareSprites_);
 }
 
 void SceneRenderer::Draw(Scene& scene, Color background) {
@@ -48,6 +49,16 @@ void SceneRenderer::Draw(Scene& scene, Color background) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();
     prepared_.EndFrame();
+}
+
+void SceneRenderer::SetArtScale(float scale) {
+    if (textures_.SetArtScale(scale)) prepared_.Clear();
+}
+
+float SceneRenderer::ArtScaleFor(float viewScale) {
+    // Quarter steps, rounded up so sprites are never magnified much; a limit keeps the
+    // memory of the pictures bounded on very large screens.
+    return std::clamp(std::ceil(viewScale * 4.0f - 0.01f) / 4.0f, 0.5f, 3.0f);
 }
 
 void SceneRenderer::ApplyClip(const Clip& clip) {
@@ -104,17 +115,20 @@ void SceneRenderer::DrawImage(const Image& image, const Node& node, const Rect& 
         return;
     }
     const Sprite& sprite = *image.sprite;
-    SDL_Texture* texture = textures_.Get(sprite.sheet->ImageAddress());
+    const TextureCache::Picture& picture = textures_.Get(*sprite.sheet);
+    SDL_Texture* texture = picture.texture;
     SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(texture, Byte(c.a));
+    // Layout works in design units (`f`); the picture may hold more pixels per unit (`p`).
     const SpriteFrame& f = sprite.frame;
-    SDL_Rect src{f.x, f.y, f.w, f.h};
+    const SpriteFrame p = ScaleFrame(f, picture.scale);
+    SDL_Rect src{p.x, p.y, p.w, p.h};
     if (material) {
         if (const TextureTransform* t = material->GetTexture("_MainTex")) {
-            src.x += int(std::lround(t->offset.x * float(f.w)));
-            src.y += int(std::lround(-t->offset.y * float(f.h)));
-            src.w = std::max(1, int(std::lround(float(f.w) * t->tiling.x)));
-            src.h = std::max(1, int(std::lround(float(f.h) * t->tiling.y)));
+            src.x += int(std::lround(t->offset.x * float(p.w)));
+            src.y += int(std::lround(-t->offset.y * float(p.h)));
+            src.w = std::max(1, int(std::lround(float(p.w) * t->tiling.x)));
+            src.h = std::max(1, int(std::lround(float(p.h) * t->tiling.y)));
         }
     }
     Rect dst = pixels;
@@ -138,9 +152,10 @@ void SceneRenderer::DrawImage(const Image& image, const Node& node, const Rect& 
         int y0 = int(std::lround(dst.min.y));
         SDL_Rect d{x0, y0, int(std::lround(dst.min.x + dst.size.x)) - x0, int(std::lround(dst.min.y + dst.size.y)) - y0};
         if (d.w <= 0 || d.h <= 0) return;
-        ScaledImageKey key{sprite.sheet->ImageAddress(), f, d.w, d.h, sliced, int(std::lround(s * shrink * 1000.0f)),
+        ScaledImageKey key{sprite.sheet->PictureKey(), p, d.w, d.h, sliced,
+                           int(std::lround(s * shrink / picture.scale * 1000.0f)),
                            uint32_t(Byte(c.r)) << 16 | uint32_t(Byte(c.g)) << 8 | uint32_t(Byte(c.b))};
-        SDL_Texture* ready = prepared_.Get(key, textures_.Pixels(sprite.sheet->ImageAddress()));
+        SDL_Texture* ready = prepared_.Get(key, picture.pixels);
         if (!ready) return;
         SDL_SetTextureAlphaMod(ready, Byte(c.a));
         SDL_RenderCopy(renderer_, ready, nullptr, &d);
@@ -156,8 +171,8 @@ void SceneRenderer::DrawImage(const Image& image, const Node& node, const Rect& 
     float dr = float(f.borderRight) * s * shrink;
     float dt = float(f.borderTop) * s * shrink;
     float db = float(f.borderBottom) * s * shrink;
-    int sx[4] = {src.x, src.x + f.borderLeft, src.x + src.w - f.borderRight, src.x + src.w};
-    int sy[4] = {src.y, src.y + f.borderTop, src.y + src.h - f.borderBottom, src.y + src.h};
+    int sx[4] = {src.x, src.x + p.borderLeft, src.x + src.w - p.borderRight, src.x + src.w};
+    int sy[4] = {src.y, src.y + p.borderTop, src.y + src.h - p.borderBottom, src.y + src.h};
     float dx[4] = {dst.min.x, dst.min.x + dl, dst.min.x + dst.size.x - dr, dst.min.x + dst.size.x};
     float dy[4] = {dst.min.y, dst.min.y + dt, dst.min.y + dst.size.y - db, dst.min.y + dst.size.y};
     for (int row = 0; row < 3; ++row) {

@@ -28,6 +28,13 @@ public:
     // Clears the output to `background` and draws `scene` fitted into it (no present).
     void Draw(Scene& scene, Color background = Color{0.0f, 0.0f, 0.0f, 1.0f});
 
+    // Pixels per design unit at which SVG sheets are drawn (1 by default, the design size).
+    // A change draws them again on their next use.
+    void SetArtScale(float scale);
+    float ArtScale() const { return textures_.ArtScale(); }
+    // The art scale that suits a view drawing the design screen at `viewScale`.
+    static float ArtScaleFor(float viewScale);
+
     const ViewTransform& View() const { return view_; }
     TextCache& Texts() { return texts_; }
     TextureCache& Textures() { return textures_; }
