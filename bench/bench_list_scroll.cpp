@@ -2,7 +2,8 @@
 // detail and an action button per row) scrolled for 60 frames, each frame updated and drawn
 // with the software renderer on the 720×1280 design screen, as a player flicks through a long
 // warehouse. Counters: "ms_per_frame" and "worst_ms" against the goal of a quarter of a 60 fps
-// frame (4.17 ms), "rows_alive" against "rows_fit" + 2.
+// frame (4.17 ms), "rows_alive" against "rows_fit" + 2, and how many texts a frame rasterises
+// (the rows that scroll in bring new names and amounts).
 #include "config/common/QualityInfoConfig.h"
 #include "config/item/ItemConfig.h"
 #include "framework/AddressManager.h"
@@ -82,6 +83,7 @@ void BM_ListScroll60Frames(benchmark::State& state) {
     host::SceneRenderer renderer(canvas.Renderer(), longList.assets, fonts);
     host::ScrollList& scroll = *longList.list->Scroll();
     renderer.Draw(longList.scene);
+    const uint64_t rasterisedBefore = renderer.Texts().RasterizeCount();
     double seconds = 0.0;
     double worst = 0.0;
     int64_t frames = 0;
@@ -105,6 +107,8 @@ void BM_ListScroll60Frames(benchmark::State& state) {
     state.counters["worst_ms"] = 1000.0 * worst;
     state.counters["rows_alive"] = double(mostAlive);
     state.counters["rows_fit"] = double(longList.list->RowsThatFit());
+    state.counters["texts_rasterised_per_frame"] =
+        frames > 0 ? double(renderer.Texts().RasterizeCount() - rasterisedBefore) / double(frames) : 0.0;
 }
 
 }  // namespace
