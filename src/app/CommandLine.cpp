@@ -1,6 +1,7 @@
 // Option parsing shared by every subcommand, and the dispatch to them.
 #include "app/Commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -9,6 +10,13 @@
 #endif
 
 namespace mg::app {
+
+bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
+    const auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end()) return false;
+    args.erase(it);
+    return true;
+}
 
 std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {

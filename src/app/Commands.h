@@ -24,6 +24,9 @@ std::string ParseCommonOptions(std::vector<std::string>& args, CommonOptions& ou
 // option is given without a value.
 std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name, std::string& error);
 
+// Takes "--name" from args; whether it was there.
+bool TakeFlag(std::vector<std::string>& args, const std::string& name);
+
 int RunPlay(const CommonOptions& options, std::vector<std::string> args);
 int RunValidate(const CommonOptions& options, std::vector<std::string> args);
 int RunHeadless(const CommonOptions& options, std::vector<std::string> args);

@@ -13,7 +13,9 @@ const char* const kScriptActions =
     "  type PATH TEXT     types TEXT (the rest of the line) into the input field at PATH\n"
     "  pause | resume | focus-lost | focus-gained | quit\n"
     "  dump FILE          writes the player's state, as the save file holds it\n"
-    "  screenshot FILE    draws the screen to a PNG\n";
+    "  screenshot FILE    draws the screen to a PNG\n"
+    "  scene FILE         writes the live scene tree as JSON: every node's path, name, whether it\n"
+    "                     is active and visible, its rectangle on screen, its text, whether it takes taps\n";
 
 namespace {
 
@@ -66,7 +68,7 @@ ScriptStep ReadStep(std::string_view words, const Reader& at) {
         {"frames", Kind::Frames}, {"wait", Kind::Wait},           {"click", Kind::Click},
         {"type", Kind::Type},     {"pause", Kind::Pause},         {"resume", Kind::Resume},
         {"focus-lost", Kind::FocusLost}, {"focus-gained", Kind::FocusGained}, {"quit", Kind::Quit},
-        {"dump", Kind::Dump},     {"screenshot", Kind::Screenshot},
+        {"dump", Kind::Dump},     {"screenshot", Kind::Screenshot}, {"scene", Kind::Scene},
     };
     const std::string_view action = NextWord(words);
     const auto kind = kinds.find(action);
@@ -90,6 +92,7 @@ ScriptStep ReadStep(std::string_view words, const Reader& at) {
         case Kind::Click:
         case Kind::Dump:
         case Kind::Screenshot:
+        case Kind::Scene:
             step.path = std::string(NextWord(words));
             if (step.path.empty()) at.Fail(std::string(action) + " needs a " + (step.kind == Kind::Click ? "scene path" : "file"));
             break;

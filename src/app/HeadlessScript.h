@@ -13,12 +13,12 @@
 namespace mg::app {
 
 struct ScriptStep {
-    enum class Kind { Frames, Wait, Click, Type, Pause, Resume, FocusLost, FocusGained, Quit, Dump, Screenshot };
+    enum class Kind { Frames, Wait, Click, Type, Pause, Resume, FocusLost, FocusGained, Quit, Dump, Screenshot, Scene };
     Kind kind = Kind::Frames;
     int line = 0;         // in the script, from 1
     int64_t frames = 0;   // Frames: how many
     double seconds = 0;   // Frames: each frame's time step; Wait: the time away
-    std::string path;     // Click, Type: the scene path; Dump, Screenshot: the file to write
+    std::string path;     // Click, Type: the scene path; Dump, Screenshot, Scene: the file to write
     std::string text;     // Type: what is typed
 };
 
@@ -36,6 +36,7 @@ public:
 //   pause | resume | focus-lost | focus-gained | quit
 //   dump FILE          writes the player's state, as the save file holds it
 //   screenshot FILE    draws the screen to a PNG
+//   scene FILE         writes the live scene tree as JSON, as a player sees it
 // `name` is the script's name in errors.
 std::vector<ScriptStep> ParseScript(std::string_view text, const std::string& name);
 

@@ -29,6 +29,7 @@ constexpr const char* kScreenshotUsage =
     "  --frames N    frames of 1/60 s to run before drawing (default 30)\n"
     "  --click PATH  clicks the button or toggle at this scene path after the first frame\n"
     "                (for example UGUI/Panels/MainPanel/Buttons/OpenPop); may be repeated\n"
+    "  --skip-start  begin at the main panel, past the start screen\n"
     "  --now T       the game's clock stands at T (default: now) and moves only with the frames\n"
     "The screens show the player saved in the data folder (a new player when there is none);\n"
     "nothing is saved.\n";
@@ -49,6 +50,7 @@ int RunScreenshot(const CommonOptions& options, std::vector<std::string> args) {
         if (ec != std::errc() || p != v->data() + v->size() || frames < 1) return Usage("--frames needs a whole number of at least 1, got '" + *v + "'");
     }
     std::optional<std::string> now = TakeOption(args, "--now", error);
+    const bool skipStart = TakeFlag(args, "--skip-start");
     std::vector<std::string> clicks;
     while (auto v = TakeOption(args, "--click", error)) clicks.push_back(*v);
     if (!error.empty()) return Usage(error);
@@ -73,7 +75,7 @@ int RunScreenshot(const CommonOptions& options, std::vector<std::string> args) {
         host::SilentAudioDevice silence;
         host::AudioSource::SetOutput(&silence);
         SessionScreens screens(*session, assets, silence);
-        screens.Start();
+        screens.Start(skipStart ? GameScreens::Begin::AtMainPanel : GameScreens::Begin::AtStartScreen);
         const float dt = 1.0f / 60.0f;
         const auto frame = [&] {
             session->Frame(dt);

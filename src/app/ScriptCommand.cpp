@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/HeadlessScript.h"
 #include "app/SceneActions.h"
+#include "app/SceneReader.h"
 
 #include "app/SessionScreens.h"
 #include "host/Files.h"
@@ -26,7 +27,7 @@ namespace {
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr,
-                 "mousegang script: %s\nusage: mousegang script FILE [--now \"yyyy-MM-dd HH:mm:ss\"] [--data-dir DIR] "
+                 "mousegang script: %s\nusage: mousegang script FILE [--now \"yyyy-MM-dd HH:mm:ss\"] [--skip-start] [--data-dir DIR] "
                  "[--assets DIR] [--seed N]\nactions, one a line ('#' starts a comment):\n%s",
                  problem.c_str(), kScriptActions);
     return 2;
@@ -70,7 +71,13 @@ private:
                 break;
             case Kind::Wait: game_.PassTime(step.seconds); break;
             case Kind::Click:
-                if (!ClickNode(screens_.Scene(), step.path)) Fail(step, "nothing to click at '" + step.path + "'");
+                if (!ClickNode(screens_.Scene(), step.path)) {
+                    std::string problem = "nothing to click at '" + step.path + "'";
+                    const std::vector<std::string> near = NearestPaths(step.path, TappablePaths(screens_.Scene()));
+                    problem += near.empty() ? "; nothing on screen takes a tap" : "; taps reach:";
+                    for (const std::string& path : near) problem += "\n  " + path;
+                    Fail(step, problem);
+                }
                 break;
             case Kind::Type:
                 if (!TypeInto(screens_.Scene(), step.path, step.text)) Fail(step, "no input field at '" + step.path + "'");
@@ -81,19 +88,38 @@ private:
             case Kind::FocusGained: life.GainFocus(); break;
             case Kind::Quit: life.Quit(); break;
             case Kind::Dump: {
+                RequireFolder(step);
                 std::string error;
                 if (!host::WriteFileAtomic(step.path, SaveCodec::Write(game_.Main().Player()), &error)) {
                     Fail(step, "cannot write " + step.path + ": " + error);
                 }
                 break;
             }
+            case Kind::Scene: {
+                RequireFolder(step);
+                std::string error;
+                if (!host::WriteFileAtomic(step.path, SceneJson(screens_.Scene()), &error)) {
+                    Fail(step, "cannot write " + step.path + ": " + error);
+                }
+                break;
+            }
             case Kind::Screenshot:
+                RequireFolder(step);
                 try {
                     DrawToPng(screens_.Scene(), assets_, step.path);
                 } catch (const std::runtime_error& e) {
                     Fail(step, e.what());
                 }
                 break;
+        }
+    }
+    // A file the script writes goes into a folder that exists: a mistyped folder is an error
+    // of the script, not a folder made on the quiet.
+    void RequireFolder(const ScriptStep& step) const {
+        const std::filesystem::path folder = std::filesystem::path(step.path).parent_path();
+        std::error_code ec;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+            Fail(step, "cannot write " + step.path + ": there is no folder " + folder.string());
         }
     }
     [[noreturn]] void Fail(const ScriptStep& step, const std::string& problem) const {
@@ -118,6 +144,7 @@ int RunScript(const CommonOptions& options, std::vector<std::string> args) {
         gameOptions.fixedNow = host::DateTime::Parse(*v);
         if (!gameOptions.fixedNow) return Usage("--now needs \"yyyy-MM-dd HH:mm:ss\", got '" + *v + "'");
     }
+    const bool skipStart = TakeFlag(args, "--skip-start");
     if (!error.empty()) return Usage(error);
     if (args.empty()) return Usage("which script? give its file");
     if (args.size() > 1) return Usage("unknown argument '" + args[1] + "'");
@@ -146,7 +173,7 @@ int RunScript(const CommonOptions& options, std::vector<std::string> args) {
         host::SilentAudioDevice silence;
         host::AudioSource::SetOutput(&silence);
         SessionScreens screens(*session, assets, silence);
-        screens.Start();
+        screens.Start(skipStart ? GameScreens::Begin::AtMainPanel : GameScreens::Begin::AtStartScreen);
         ScriptRun(*session, screens, assets).Run(steps);
         host::AudioSource::SetOutput(nullptr);
         if (!session->QuitSaved()) {

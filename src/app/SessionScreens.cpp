@@ -17,8 +17,8 @@ SessionScreens::SessionScreens(Game& game, const host::Assets& assets, host::Aud
 
 SessionScreens::~SessionScreens() { game_.ShowOn(nullptr); }
 
-void SessionScreens::Start() {
-    screens_.Start([this] { game_.Start(); });
+void SessionScreens::Start(GameScreens::Begin begin) {
+    screens_.Start([this] { game_.Start(); }, begin);
 }
 
 }  // namespace mg::app

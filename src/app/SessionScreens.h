@@ -25,7 +25,7 @@ public:
 
     // The start: the first screen, the session's start (save, catch-up, daily check) and the
     // resource bar of the player it brought online.
-    void Start();
+    void Start(GameScreens::Begin begin = GameScreens::Begin::AtStartScreen);
 
     GameScreens& Screens() { return screens_; }
     host::Scene& Scene() { return screens_.Scene(); }

@@ -35,8 +35,10 @@ GameScreens::GameScreens(ScreenRoot::Options root, Session session) : root_(std:
 
 GameScreens::~GameScreens() = default;
 
-void GameScreens::Start(const std::function<void()>& startRules) {
-    root_.OpenFirstScreen();
+void GameScreens::Start(const std::function<void()>& startRules, Begin begin) {
+    PageManager& pages = root_.Pages();
+    const bool startScreen = begin == Begin::AtStartScreen && pages.Configs().count(PageName::LoginPanel) > 0;
+    pages.OpenPage(startScreen ? PageName::LoginPanel : PageName::MainPanel);
     if (startRules) startRules();
     ResourceBar::Attach(root_, context_->main);
 }

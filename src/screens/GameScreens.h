@@ -40,9 +40,12 @@ public:
     // Registers every page class and screen component of the game under its type name.
     static void RegisterScreenComponents(host::ComponentRegistry& registry);
 
+    // Where the screens begin: the start screen when the page configuration has one, or
+    // straight at the main panel (tools and scripts that test what comes after the start).
+    enum class Begin { AtStartScreen, AtMainPanel };
     // Opens the first screen, runs `startRules` (the session's start: the save, the catch-up),
     // then shows the resource bar of the player it brought online.
-    void Start(const std::function<void()>& startRules);
+    void Start(const std::function<void()>& startRules, Begin begin = Begin::AtStartScreen);
 
     ScreenRoot& Root() { return root_; }
     host::Scene& Scene() { return root_.Scene(); }

@@ -52,6 +52,8 @@ Node* PointerInput::HitTest(Vec2 position) const {
     return HitNode(root_, position, Transform2D{}, parentRect, nullptr);
 }
 
+Component* PointerInput::TapTargetAt(Vec2 position) const { return Find(HitTest(position), false).component; }
+
 PointerInput::Target PointerInput::Find(Node* hit, bool drag) const {
     for (Node* n = hit; n; n = n->Parent()) {
         for (const auto& c : n->Components()) {

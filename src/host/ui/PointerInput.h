@@ -31,6 +31,9 @@ public:
 
     // The topmost node under `position` that catches the pointer, or none.
     Node* HitTest(Vec2 position) const;
+    // The control a tap at `position` would press (a button, toggle, input field...), or none:
+    // what a finger reaches there, with covers, hidden and non-interactable controls in the way.
+    Component* TapTargetAt(Vec2 position) const;
     InputField* Focused() const;
     void Blur();
 

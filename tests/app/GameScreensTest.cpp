@@ -1,0 +1,203 @@
+// The game's screens on a real session: every page of the page configuration opens from its
+// template and closes again without leaving a listener behind; the script's scene reading
+// shows what a player sees; a tap that finds nothing names the taps that would work; files a
+// script writes need their folder; `screenshot` and `script` draw the same page alike.
+#include "AppTestSupport.h"
+#include "app/Commands.h"
+#include "app/Game.h"
+#include "app/SceneReader.h"
+#include "app/SessionScreens.h"
+
+#include "framework/PageManager.h"
+#include "host/audio/AudioSource.h"
+#include "host/audio/SilentAudioDevice.h"
+#include "rules/MainManager.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <simdjson.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace mg::app {
+namespace {
+
+size_t RuleListeners(MainManager& m) {
+    size_t n = 0;
+    for (const host::Event* e : {&m.TeamPropertyEvent, &m.ItemEvent, &m.PropertysEvent, &m.SoldierRecruitEvent,
+                                 &m.SoldierTrainEvent, &m.IndustryEvent, &m.GoodsEvent, &m.LevelEvent, &m.OfferEvent,
+                                 &m.CollectionEvent, &m.MouseMatchEvent, &m.TaskEvent, &m.MouseTrainEvent,
+                                 &m.MouseEvent, &m.MouseDisplayEvent}) {
+        n += e->ListenerCount();
+    }
+    return n;
+}
+
+class ScreensOnASession : public ::testing::Test {
+protected:
+    fs::path dir = test::Fresh("screens_session");
+    std::unique_ptr<Game> game;
+    host::SilentAudioDevice silence;
+    std::unique_ptr<SessionScreens> screens;
+
+    void SetUp() override {
+        GameOptions options;
+        options.dataDir = dir / "data";
+        options.assetsDir = MG_DEFAULT_ASSETS;
+        options.seed = 1;
+        options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
+        options.logToStderr = false;
+        game = std::make_unique<Game>(options);
+        host::AudioSource::SetOutput(&silence);
+        screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
+        screens->Start(GameScreens::Begin::AtMainPanel);
+    }
+    void TearDown() override {
+        screens.reset();
+        host::AudioSource::SetOutput(nullptr);
+        game.reset();
+        fs::remove_all(dir);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) screens->Screens().Update(1.0f / 60.0f);
+    }
+};
+
+TEST_F(ScreensOnASession, EveryConfiguredPageOpensAndClosesWithoutLeavingListeners) {
+    PageManager& pages = screens->Screens().Context().pages;
+    ASSERT_FALSE(pages.Configs().empty());
+    const size_t baseline = RuleListeners(game->Main());
+    for (const auto& [id, row] : pages.Configs()) {
+        SCOPED_TRACE(row.path);
+        Page* page = nullptr;
+        ASSERT_NO_THROW(page = pages.OpenPage(id)) << "registered classes, template found";
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->HasContext());
+        EXPECT_EQ(page->GetNode().Name(), PageNameText(id));
+        Frames(5);
+        if (row.type == PageType::Panel) {
+            if (pages.PanelStack().size() < 2) continue;  // the bottom screen has no way back
+            pages.BackToLastPanel();
+        } else {
+            pages.ClosePop(*page);
+        }
+        Frames(60);  // its way out
+        EXPECT_EQ(pages.GetPage(id), nullptr);
+        EXPECT_EQ(RuleListeners(game->Main()), baseline) << "the page's subscriptions ended with it";
+    }
+}
+
+TEST_F(ScreensOnASession, TheSceneReadsAsAPlayerSeesIt) {
+    Frames(2);
+    simdjson::dom::parser parser;
+    const std::string json = SceneJson(screens->Scene());
+    const simdjson::dom::element doc = parser.parse(json);
+    bool sawMoney = false;
+    bool sawPops = false;
+    for (simdjson::dom::element node : doc["nodes"].get_array()) {
+        const std::string_view path = node["path"].get_string().value();
+        if (path == "UGUI/ResourceBar/Money/Text") {
+            sawMoney = true;
+            EXPECT_EQ(std::string_view(node["text"].get_string().value()), "10K");  // a new player's 10 000
+            EXPECT_TRUE(bool(node["visible"]));
+            const auto rect = node["rect"].get_array();
+            EXPECT_LT(double(rect.at(1)), 200.0) << "the bar sits at the top, y counted downwards";
+        }
+        if (path == "UGUI/Popups") {
+            sawPops = true;
+            EXPECT_FALSE(bool(node["active"])) << "no pop-up is open";
+            EXPECT_FALSE(bool(node["tappable"]));
+        }
+    }
+    EXPECT_TRUE(sawMoney) << json;
+    EXPECT_TRUE(sawPops);
+
+    // A pop-up covers the screen: its buttons take taps, what lies below no longer does.
+    const std::vector<std::string> before = TappablePaths(screens->Scene());
+    ASSERT_FALSE(before.empty());
+    game->Main().Presenter().OpenCommonRewardPop({});
+    Frames(30);
+    const std::vector<std::string> covered = TappablePaths(screens->Scene());
+    EXPECT_NE(std::find(covered.begin(), covered.end(), "UGUI/Popups/CommonRewardPop/Window/Close"), covered.end());
+    for (const std::string& path : before) {
+        EXPECT_EQ(std::find(covered.begin(), covered.end(), path), covered.end()) << path << " is covered";
+    }
+}
+
+TEST(SceneReader, NearestPathsShareTheMostOfThePathFirst) {
+    const std::vector<std::string> taps = {"UGUI/Popups/ShopPop/Window/Close", "UGUI/Panels/MainPanel/Buttons/Shop",
+                                           "UGUI/Panels/MainPanel/Buttons/Task", "UGUI/ResourceBar/Add"};
+    const auto near = NearestPaths("UGUI/Panels/MainPanel/Buttons/Shpo", taps, 2);
+    ASSERT_EQ(near.size(), 2u);
+    EXPECT_EQ(near[0], "UGUI/Panels/MainPanel/Buttons/Shop");
+    EXPECT_EQ(near[1], "UGUI/Panels/MainPanel/Buttons/Task");
+    EXPECT_TRUE(NearestPaths("UGUI/X", {}, 3).empty());
+}
+
+TEST(ScriptTools, AFailedTapNamesTheTapsThatWouldWorkAndFilesNeedTheirFolder) {
+    const fs::path dir = test::Fresh("script_tools");
+    fs::create_directories(dir);
+    std::ofstream(dir / "tap.txt") << "frames 1\nclick UGUI/Panels/MainPanel/Buttons/OpenPopp\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Main({"script", (dir / "tap.txt").string(), "--data-dir", (dir / "data").string()}), 1);
+    const std::string tap = testing::internal::GetCapturedStderr();
+    EXPECT_NE(tap.find("line 2: nothing to click at"), std::string::npos) << tap;
+    EXPECT_NE(tap.find("taps reach:\n  UGUI/Panels/MainPanel/Buttons/OpenPop"), std::string::npos) << tap;
+
+    for (const char* action : {"dump", "screenshot", "scene"}) {
+        SCOPED_TRACE(action);
+        std::ofstream(dir / "out.txt") << "frames 1\n" << action << " " << (dir / "nowhere" / "f").string() << "\n";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Main({"script", (dir / "out.txt").string(), "--data-dir", (dir / "data").string()}), 1);
+        const std::string out = testing::internal::GetCapturedStderr();
+        EXPECT_NE(out.find("line 2: cannot write"), std::string::npos) << out;
+        EXPECT_NE(out.find("there is no folder"), std::string::npos) << out;
+        EXPECT_FALSE(fs::exists(dir / "nowhere"));
+    }
+
+    std::ofstream(dir / "scene.txt") << "frames 1\nscene " << (dir / "scene.json").string() << "\n";
+    EXPECT_EQ(Main({"script", (dir / "scene.txt").string(), "--data-dir", (dir / "data").string()}), 0);
+    simdjson::dom::parser parser;
+    const simdjson::dom::element doc = parser.load((dir / "scene.json").string());
+    EXPECT_EQ(int64_t(doc["screen"].get_array().at(1)), 1280);
+    EXPECT_GT(doc["nodes"].get_array().size(), 10u);
+    fs::remove_all(dir);
+}
+
+// The same page, the same player, the same clock: both commands draw the same pixels.
+TEST(ScriptTools, ScreenshotAndScriptDrawTheSamePage) {
+    const fs::path dir = test::Fresh("same_pixels");
+    fs::create_directories(dir);
+    const std::string now = "2026-03-14 09:30:00";
+    std::ofstream(dir / "shot.txt") << "frames 29\nscreenshot " << (dir / "script.png").string() << "\n";
+    ASSERT_EQ(Main({"script", (dir / "shot.txt").string(), "--data-dir", (dir / "a").string(), "--seed", "1", "--now", now}), 0);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Main({"screenshot", "--out", (dir / "shot.png").string(), "--frames", "30", "--data-dir",
+                    (dir / "b").string(), "--seed", "1", "--now", now}),
+              0);
+    testing::internal::GetCapturedStdout();
+    SDL_Surface* a = IMG_Load((dir / "script.png").string().c_str());
+    SDL_Surface* b = IMG_Load((dir / "shot.png").string().c_str());
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(a->w, b->w);
+    ASSERT_EQ(a->h, b->h);
+    ASSERT_EQ(a->format->format, b->format->format);
+    bool same = true;
+    for (int y = 0; y < a->h && same; ++y) {
+        same = std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                           static_cast<const char*>(b->pixels) + y * b->pitch, size_t(a->w) * a->format->BytesPerPixel) == 0;
+    }
+    EXPECT_TRUE(same) << "the two commands drew the first screen differently";
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace mg::app
