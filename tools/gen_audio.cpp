@@ -1,60 +1,56 @@
-// Writes the game's small synthesized sound clips into assets/Audio (8-bit mono, 8 kHz, a few
-// kilobytes each): two music loops and the interface effects the screens name.
-//   g++ -std=c++20 -I src tools/gen_audio.cpp src/host/audio/WavWriter.cpp -o /tmp/gen_audio
-//   /tmp/gen_audio assets
+// Renders the game's sound effects from their recipes in tools/effects.json into
+// assets/Audio/<name>.wav (16-bit mono). Re-tune an effect by editing its recipe and running:
+//   g++ -std=c++20 -O2 -I src -o /tmp/gen_audio tools/gen_audio.cpp src/host/audio/EffectSynth.cpp
+//       src/host/audio/WavWriter.cpp src/host/ui/JsonFields.cpp src/host/ui/Geometry.cpp -lsimdjson
+//   /tmp/gen_audio tools/effects.json assets
+// The music is MIDI, written by tools/gen_music.py.
+#include "host/audio/EffectSynth.h"
 #include "host/audio/WavWriter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
-#include <vector>
-
-namespace {
-
-using host::ToneNote;
-
-// Note frequencies of the scale the clips use.
-constexpr float C4 = 261.63f, D4 = 293.66f, E4 = 329.63f, G4 = 392.00f, A4 = 440.00f, C5 = 523.25f, D5 = 587.33f,
-                E5 = 659.25f, G5 = 783.99f, A3 = 220.00f, F4 = 349.23f;
-
-struct Clip {
-    const char* address;
-    std::vector<ToneNote> notes;
-};
-
-bool Write(const std::filesystem::path& root, const Clip& clip) {
-    std::filesystem::path path = root / clip.address;
-    std::filesystem::create_directories(path.parent_path());
-    std::string bytes = host::WavWriter(8000).Notes(clip.notes).Bytes();
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-    std::printf("%s: %zu bytes\n", path.string().c_str(), bytes.size());
-    return bool(out);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen_audio ASSETS_DIR\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: gen_audio RECIPES.json ASSETS_DIR\n");
         return 2;
     }
-    const std::filesystem::path root = std::filesystem::path(argv[1]) / "Audio";
-    const float q = 0.2f;  // one step of the music loops
-    const std::vector<Clip> clips = {
-        {"Bgm/bgm_main.wav", {{C4, q, 0.35f}, {E4, q, 0.3f}, {G4, q, 0.3f}, {E4, q, 0.3f},
-                              {A4, q, 0.35f}, {G4, q, 0.3f}, {E4, q, 0.3f}, {D4, q, 0.3f}}},
-        {"Bgm/bgm_login.wav", {{A3, q, 0.3f}, {C4, q, 0.3f}, {E4, q, 0.3f}, {C4, q, 0.3f},
-                               {F4, q, 0.3f}, {E4, q, 0.3f}, {C4, q, 0.3f}, {0.0f, q, 0.0f}}},
-        {"Effect/ui_click.wav", {{E5, 0.05f, 0.5f}}},
-        {"Effect/ui_coinCost.wav", {{E5, 0.06f, 0.5f}, {A4, 0.12f, 0.45f}}},
-        {"Effect/ui_levelUp.wav", {{C5, 0.08f, 0.5f}, {E5, 0.08f, 0.5f}, {G5, 0.16f, 0.5f}}},
-        {"Effect/ui_getItem.wav", {{G4, 0.07f, 0.5f}, {C5, 0.07f, 0.5f}, {E5, 0.14f, 0.5f}}},
-        {"Effect/fight_win.wav", {{C5, 0.1f, 0.5f}, {E5, 0.1f, 0.5f}, {G5, 0.1f, 0.5f}, {C5, 0.25f, 0.5f}}},
-        {"Effect/fight_defeat.wav", {{E4, 0.15f, 0.5f}, {D4, 0.15f, 0.5f}, {C4, 0.3f, 0.45f}}},
-    };
-    bool ok = true;
-    for (const Clip& clip : clips) ok = Write(root, clip) && ok;
-    return ok ? 0 : 1;
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        int rate = 0;
+        const auto recipes = host::EffectSynth::ReadRecipes(text.str(), argv[1], &rate);
+        const std::filesystem::path root = std::filesystem::path(argv[2]) / "Audio";
+        for (const host::EffectRecipe& recipe : recipes) {
+            std::vector<float> samples = host::EffectSynth::Render(recipe, rate);
+            std::filesystem::path path = root / (recipe.name + ".wav");
+            std::filesystem::create_directories(path.parent_path());
+            std::string bytes = host::WavWriter(rate, 16).Samples(samples).Bytes();
+            std::ofstream out(path, std::ios::binary);
+            out << bytes;
+            if (!out) {
+                std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+                return 1;
+            }
+            float loudest = 0.0f;
+            for (float v : samples) loudest = std::max(loudest, std::abs(v));
+            std::printf("%-24s %.2f s  peak %.2f  %zu bytes\n", recipe.name.c_str(), double(samples.size()) / rate,
+                        double(loudest), bytes.size());
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
 }

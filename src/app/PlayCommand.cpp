@@ -118,7 +118,7 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
         host::Assets assets(options.assetsDir);
 
         std::string audioError;
-        std::unique_ptr<host::AudioDevice> audio = host::MixerAudioDevice::Open(&audioError);
+        std::unique_ptr<host::AudioDevice> audio = host::MixerAudioDevice::Open(&audioError, &log);
         if (!audio) {
             log.Error("没有声音设备，静音运行: " + audioError);
             audio = std::make_unique<host::SilentAudioDevice>();

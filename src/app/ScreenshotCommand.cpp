@@ -28,7 +28,7 @@ constexpr const char* kScreenshotUsage =
     "                            [--data-dir DIR] [--assets DIR] [--seed N]\n"
     "  --frames N    frames of 1/60 s to run before drawing (default 30)\n"
     "  --click PATH  clicks the button or toggle at this scene path after the first frame\n"
-    "                (for example UGUI/Panels/MainPanel/Buttons/OpenPop); may be repeated\n"
+    "                (for example UGUI/Panels/MainPanel/Buttons/Shopbtn); may be repeated\n"
     "  --skip-start  begin at the main panel, past the start screen\n"
     "  --now T       the game's clock stands at T (default: now) and moves only with the frames\n"
     "The screens show the player saved in the data folder (a new player when there is none);\n"

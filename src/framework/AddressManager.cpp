@@ -58,11 +58,17 @@ std::unique_ptr<host::Node> AddressManager::GetParticles(std::string_view name) 
 std::shared_ptr<const host::AudioClip> AddressManager::LoadAudioClipAsync(std::string_view name) {
     std::string address = "Audio/" + std::string(name) + ".wav";
     if (auto it = clips_.find(address); it != clips_.end()) return it->second;
-    std::optional<std::string> bytes = ReadBytes(assets_.PathOf(address));
+    // Music is written as MIDI: a ".mid" of the same name is taken before the ".wav", so a
+    // rendered or left-over wave never hides the music the repository keeps.
+    std::string midiAddress = "Audio/" + std::string(name) + ".mid";
+    bool midi = assets_.Exists(midiAddress);
+    const std::string& found = midi ? midiAddress : address;
+    std::optional<std::string> bytes = ReadBytes(assets_.PathOf(found));
     if (!bytes) throw std::runtime_error("audio clip \"" + address + "\" not found (" + assets_.PathOf(address).string() + ")");
     std::string error;
-    std::shared_ptr<const host::AudioClip> clip = host::AudioClip::FromWav(std::string(name), std::move(*bytes), &error);
-    if (!clip) throw std::runtime_error("audio clip \"" + address + "\": " + error);
+    std::shared_ptr<const host::AudioClip> clip = midi ? host::AudioClip::FromMidi(std::string(name), std::move(*bytes), &error)
+                                                       : host::AudioClip::FromWav(std::string(name), std::move(*bytes), &error);
+    if (!clip) throw std::runtime_error("audio clip \"" + found + "\": " + error);
     clips_.emplace(address, clip);
     return clip;
 }
@@ -72,7 +78,10 @@ std::shared_ptr<const host::AnimationClip> AddressManager::LoadAnimationClipAsyn
 }
 
 void AddressManager::ReleaseAsset(std::string_view address) {
-    if (auto it = clips_.find(address); it != clips_.end()) clips_.erase(it);
+    // A MIDI clip is kept under the name's ".wav" address, as the game asks for it.
+    std::string clipAddress(address);
+    if (clipAddress.ends_with(".mid")) clipAddress.replace(clipAddress.size() - 4, 4, ".wav");
+    if (auto it = clips_.find(clipAddress); it != clips_.end()) clips_.erase(it);
     sheets_.Release(address);
     templates_.Release(address);
 }

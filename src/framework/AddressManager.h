@@ -1,7 +1,8 @@
 // Loads assets by address, synchronously: sprite sheets, cat (fighter) and particle templates,
-// audio clips ("Audio/" + name + ".wav") and animation clips ("Ani/" + name + ".anim"). A
-// missing asset is an error of the loading, except the cat and particle templates, which give
-// none, and a sprite-sheet address that is no sheet, which gives none too. A plain singleton.
+// audio clips ("Audio/" + name + ".wav", or ".mid" for music written as MIDI) and animation
+// clips ("Ani/" + name + ".anim"). A missing asset is an error of the loading, except the cat
+// and particle templates, which give none, and a sprite-sheet address that is no sheet, which
+// gives none too. A plain singleton.
 #pragma once
 
 #include "host/ui/SpriteSheet.h"
@@ -36,6 +37,7 @@ public:
     std::unique_ptr<host::Node> GetCat(std::string_view name);
     // A new instance of "Particles/" + name, none when there is no such template.
     std::unique_ptr<host::Node> GetParticles(std::string_view name);
+    // "Audio/" + name + ".mid" when that file exists (music), else "Audio/" + name + ".wav".
     std::shared_ptr<const host::AudioClip> LoadAudioClipAsync(std::string_view name);
     std::shared_ptr<const host::AnimationClip> LoadAnimationClipAsync(std::string_view name);
     // Forgets a loaded asset by its address, or by the asset itself.

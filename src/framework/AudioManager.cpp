@@ -62,7 +62,31 @@ std::shared_ptr<const host::AudioClip> AudioManager::GetBgmClip(BgmType type) {
 
 void AudioManager::PlayBgm(BgmType type, float volume) {
     if (type == BgmType::Max) return;
-    std::shared_ptr<const host::AudioClip> clip = GetBgmClip(type);
+    // A track asked for by type ends the fight's music, whoever asks.
+    inBattle_ = false;
+    currentBgm_ = type;
+    currentVolume_ = volume;
+    FadeTo(GetBgmClip(type), volume);
+}
+
+std::shared_ptr<const host::AudioClip> AudioManager::GetBattleClip() {
+    if (!BattleClip) BattleClip = addresses_.LoadAudioClipAsync("Bgm/bgm_battle");
+    return BattleClip;
+}
+
+void AudioManager::PlayBattleBgm(float volume) {
+    std::shared_ptr<const host::AudioClip> clip = GetBattleClip();
+    inBattle_ = true;
+    FadeTo(clip, volume);
+}
+
+void AudioManager::StopBattleBgm() {
+    if (!inBattle_) return;
+    inBattle_ = false;
+    FadeTo(currentBgm_ == BgmType::None ? nullptr : GetBgmClip(currentBgm_), currentVolume_);
+}
+
+void AudioManager::FadeTo(std::shared_ptr<const host::AudioClip> clip, float volume) {
     if (clip == BgmSource.clip) return;
     bool fading = FadeBgmSq && !FadeBgmSq->IsDone();
     // Asked again for the music a running fade is bringing in: that fade goes on unchanged.

@@ -7,12 +7,11 @@
 #include "framework/MatAni.h"
 #include "framework/Page.h"
 #include "framework/PlayAudioEffect.h"
+#include "framework/RedDotInfo.h"
 #include "framework/ScreenTapFX.h"
 #include "framework/TabbedScreen.h"
 #include "framework/TipTextItemCpt.h"
 #include "framework/TipsManager.h"
-#include "framework/demo/DemoPanel.h"
-#include "framework/demo/DemoPop.h"
 #include "framework/kit/KitComponents.h"
 #include "host/ui/ComponentRegistry.h"
 
@@ -33,11 +32,17 @@ void RegisterFrameworkComponents(host::ComponentRegistry& registry, const Framew
     registry.RegisterSimple<Page>("Page");
     registry.RegisterSimple<TabPage>("TabPage");
     registry.RegisterSimple<AudioSourceCatcher>("AudioSourceCatcher");
-    registry.RegisterSimple<DemoPanel>("DemoPanel");
-    registry.RegisterSimple<DemoPop>("DemoPop");
     RegisterKitComponents(registry, KitServices{services.addresses, services.log, services.openItemDetail});
 
     auto localize = services.localize;
+    registry.Register(std::string(RedDotInfo::kTypeName), [](host::JsonFields& f, host::TemplateContext&) {
+        const int32_t id = f.Int("id", 0);
+        return host::ComponentMaker([id] {
+            auto info = std::make_unique<RedDotInfo>();
+            info->Id = id;
+            return info;
+        });
+    });
     registry.Register("LocalizationText", [localize](host::JsonFields& f, host::TemplateContext&) {
         auto label = std::make_shared<LocalizationText>(localize);
         if (auto key = f.Element("key")) label->key = LocalizationText::KeyText(*key);

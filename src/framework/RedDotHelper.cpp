@@ -3,6 +3,7 @@
 
 #include "config/Tables.h"
 #include "features/DrawManager.h"
+#include "framework/RedDotInfo.h"
 #include "rules/MainManager.h"
 
 #include <algorithm>
@@ -17,6 +18,11 @@ constexpr int kPoolBadges = 51;     // 51…53: pools in table order
 bool Holds(const MainManager& main, const cfg::item::ItemPair& cost) { return main.ItemNum(cost.Id) >= cost.Num; }
 
 }  // namespace
+
+void RedDotHelper::CheckAll(const MainManager& main, const std::vector<RedDotInfo*>& infos) {
+    const RedDotHelper helper(main);
+    for (RedDotInfo* info : infos) info->Show(helper.Count(info->Id));
+}
 
 int RedDotHelper::Count(int32_t id) const {
     const auto* row = main_.Tables().TbRedDotConfig().GetOrDefault(id);

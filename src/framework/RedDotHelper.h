@@ -17,10 +17,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace mg {
 
 class MainManager;
+class RedDotInfo;
 
 class RedDotHelper {
 public:
@@ -29,6 +31,8 @@ public:
     // What waits behind badge `id` (0: nothing; a node: the sum of its children). An id the
     // tree does not have counts 0.
     int Count(int32_t id) const;
+    // Recounts every badge of `infos` from the player of `main`.
+    static void CheckAll(const MainManager& main, const std::vector<RedDotInfo*>& infos);
 
 private:
     int Leaf(int32_t id) const;

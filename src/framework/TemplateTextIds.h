@@ -15,7 +15,7 @@ class Assets;
 namespace mg {
 
 struct TemplateTextId {
-    std::string where;  // the document and the node: "UI/DemoPop.json: DemoPop/Window/Close/Label"
+    std::string where;  // the document and the node: "UI/HangupPop.json: HangupPop/Window/Collect/Label"
     std::string key;    // as the template writes it
     bool hasText = false;  // the node also carries the Text the component fills
 };

@@ -5,6 +5,7 @@
 #include "screens/CommonRewardPopCpt.h"
 #include "screens/HangupPopCpt.h"
 #include "screens/ResourceBar.h"
+#include "screens/main/MainPanel.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ void RegisterEach(host::ComponentRegistry& registry) {
 
 void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
-    RegisterEach<HangupPopCpt, CommonRewardPopCpt, ResourceBar>(registry);
+    RegisterEach<MainPanel, HangupPopCpt, CommonRewardPopCpt, ResourceBar>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session) : root_(std::move(root)) {
@@ -38,8 +39,10 @@ GameScreens::~GameScreens() = default;
 void GameScreens::Start(const std::function<void()>& startRules, Begin begin) {
     PageManager& pages = root_.Pages();
     const bool startScreen = begin == Begin::AtStartScreen && pages.Configs().count(PageName::LoginPanel) > 0;
-    pages.OpenPage(startScreen ? PageName::LoginPanel : PageName::MainPanel);
+    Page* first = pages.OpenPage(startScreen ? PageName::LoginPanel : PageName::MainPanel);
     if (startRules) startRules();
+    // The main panel is filled once the player is online.
+    if (auto* main = dynamic_cast<MainPanel*>(first)) main->ApplyInfo();
     ResourceBar::Attach(root_, context_->main);
 }
 

@@ -5,12 +5,18 @@
 #include "AppTestSupport.h"
 #include "app/Commands.h"
 #include "app/Game.h"
+#include "app/SceneActions.h"
 #include "app/SceneReader.h"
 #include "app/SessionScreens.h"
 
+#include "config/GameIds.h"
 #include "framework/PageManager.h"
+#include "host/Log.h"
+#include "host/ui/Button.h"
+#include "host/ui/Text.h"
 #include "host/audio/AudioSource.h"
 #include "host/audio/SilentAudioDevice.h"
+#include "host/render/SdlLibraries.h"
 #include "rules/MainManager.h"
 
 #include <SDL.h>
@@ -129,6 +135,70 @@ TEST_F(ScreensOnASession, TheSceneReadsAsAPlayerSeesIt) {
     }
 }
 
+// The main panel follows the campaign: the treasure opens at 1005 and the mice at 1010 (until
+// then their padlocks show and a tap does nothing), the free-gift button appears at 1010, all
+// through the level event; badges are recounted when the player comes back to it.
+TEST_F(ScreensOnASession, TheMainPanelFollowsTheCampaignAndRecountsItsBadges) {
+    host::Scene& scene = screens->Scene();
+    const auto active = [&](const char* path) { return scene.Find(path)->ActiveInHierarchy(); };
+    MainManager& m = game->Main();
+    const struct {
+        int32_t level;
+        bool treasureLocked, mouseLocked, freeGift;
+    } steps[] = {{1004, true, true, false}, {1005, false, true, false}, {1009, false, true, false}, {1010, false, false, true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.level);
+        m.Player().CurrentLevelID = step.level;
+        m.LevelEvent.Invoke();
+        EXPECT_EQ(active("UGUI/Panels/MainPanel/Buttons/Treasurebtn/Lock"), step.treasureLocked);
+        EXPECT_EQ(active("UGUI/Panels/MainPanel/Buttons/Mousebtn/Lock"), step.mouseLocked);
+        EXPECT_EQ(active("UGUI/Panels/MainPanel/Buttons/FreeGiftbtn"), step.freeGift);
+    }
+    // Unlocked, a tap opens the feature (its screen is not in the game yet: the tap says so).
+    EXPECT_FALSE(ClickNode(scene, "UGUI/Panels/MainPanel/Buttons/Shopbtnn"));
+    EXPECT_TRUE(ClickNode(scene, "UGUI/Panels/MainPanel/Buttons/Treasurebtn"));
+    EXPECT_NE(test::ReadAll(dir / "data" / "mousegang.log").find("页面DrawPanel还没有做好"), std::string::npos);
+
+    // Coming back to the panel recounts its badges: coins for a draw light the treasure's.
+    auto* treasureBadge = scene.Find("UGUI/Panels/MainPanel/Buttons/Treasurebtn/RedDot");
+    ASSERT_NE(treasureBadge, nullptr);
+    EXPECT_FALSE(treasureBadge->ActiveSelf());
+    m.Presenter().OpenCommonRewardPop({});
+    Frames(30);
+    m.AddItem(10005, 3);
+    EXPECT_FALSE(treasureBadge->ActiveSelf()) << "not counted while covered";
+    ASSERT_TRUE(ClickNode(scene, "UGUI/Popups/CommonRewardPop/Window/Close"));
+    Frames(30);
+    EXPECT_TRUE(treasureBadge->ActiveSelf());
+
+    // The bar shows 12 345 money abbreviated.
+    m.AddItem(ids::kMoney, 12345 - m.ItemNum(ids::kMoney));
+    EXPECT_EQ(scene.Find("UGUI/ResourceBar/Money/Text")->GetComponent<host::Text>()->text, "12.3K");
+}
+
+// The first screen drawn headless shows its words: dark glyphs on the sign of the headquarters.
+TEST_F(ScreensOnASession, TheMainPanelDrawnHeadlessShowsItsTitle) {
+    host::SdlLibraries sdl(false);
+    Frames(30);
+    const fs::path png = dir / "main.png";
+    fs::create_directories(dir);
+    DrawToPng(screens->Scene(), host::Assets(MG_DEFAULT_ASSETS), png);
+    SDL_Surface* shot = IMG_Load(png.string().c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    const host::Rect title = screens->Scene().Find("UGUI/Panels/MainPanel/Street/House/Sign/Title")->WorldRect();
+    int dark = 0;
+    for (int y = int(1280 - title.Max().y); y < int(1280 - title.min.y); ++y) {
+        for (int x = int(title.min.x); x < int(title.Max().x); ++x) {
+            const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            dark += p[0] < 100 && p[1] < 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 1500) << "the title's strokes";
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+}
+
 TEST(SceneReader, NearestPathsShareTheMostOfThePathFirst) {
     const std::vector<std::string> taps = {"UGUI/Popups/ShopPop/Window/Close", "UGUI/Panels/MainPanel/Buttons/Shop",
                                            "UGUI/Panels/MainPanel/Buttons/Task", "UGUI/ResourceBar/Add"};
@@ -142,12 +212,12 @@ TEST(SceneReader, NearestPathsShareTheMostOfThePathFirst) {
 TEST(ScriptTools, AFailedTapNamesTheTapsThatWouldWorkAndFilesNeedTheirFolder) {
     const fs::path dir = test::Fresh("script_tools");
     fs::create_directories(dir);
-    std::ofstream(dir / "tap.txt") << "frames 1\nclick UGUI/Panels/MainPanel/Buttons/OpenPopp\n";
+    std::ofstream(dir / "tap.txt") << "frames 1\nclick UGUI/Panels/MainPanel/Buttons/Shopbtnn\n";
     testing::internal::CaptureStderr();
     EXPECT_EQ(Main({"script", (dir / "tap.txt").string(), "--data-dir", (dir / "data").string()}), 1);
     const std::string tap = testing::internal::GetCapturedStderr();
     EXPECT_NE(tap.find("line 2: nothing to click at"), std::string::npos) << tap;
-    EXPECT_NE(tap.find("taps reach:\n  UGUI/Panels/MainPanel/Buttons/OpenPop"), std::string::npos) << tap;
+    EXPECT_NE(tap.find("taps reach:\n  UGUI/Panels/MainPanel/Buttons/Shopbtn"), std::string::npos) << tap;
 
     for (const char* action : {"dump", "screenshot", "scene"}) {
         SCOPED_TRACE(action);

@@ -89,7 +89,7 @@ TEST(ScriptRun, ASessionWithTimeAwayPaysOutOnReturnAndSaves) {
     fs::create_directories(dir);
     const fs::path data = dir / "data";
     std::ofstream(dir / "play.txt") << "frames 10 0.1\n"
-                                       "click UGUI/Panels/MainPanel/Buttons/OpenPop\n"
+                                       "click UGUI/Panels/MainPanel/Buttons/Settingbtn\n"
                                        "frames 30\n"
                                        "screenshot " + (dir / "pop.png").string() + "\n"
                                        "pause\n"

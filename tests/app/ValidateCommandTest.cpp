@@ -55,12 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"no_money_item", "Config/item_tbitemconfig.json", "\"Id\": 10001,", "\"Id\": 19001,",
                "item_tbitemconfig: no row 10001; the game relies on it as money"},
         // The text ids the screen templates show.
-        Broken{"template_text_without_row", "UI/DemoPop.json", "\"key\": \"6\"", "\"key\": \"6000\"",
-               "UI/DemoPop.json: DemoPop/Window/Close/Label: LocalizationText shows text id 6000, which has no row"},
-        Broken{"template_key_not_a_number", "UI/DemoPop.json", "\"key\": \"6\"", "\"key\": \"six\"",
+        Broken{"template_text_without_row", "UI/GeneralConfirmPop.json", "\"key\": \"5\"", "\"key\": \"6000\"",
+               "UI/GeneralConfirmPop.json: GeneralConfirmPop/UI/Kit/Panel/cancelBtn/Label: LocalizationText shows text id 6000, which has no row"},
+        Broken{"template_key_not_a_number", "UI/GeneralConfirmPop.json", "\"key\": \"5\"", "\"key\": \"six\"",
                "LocalizationText key \"six\" is not a decimal text id"},
-        Broken{"template_label_without_text", "UI/DemoPop.json", "{\"type\": \"Text\", \"size\": 40, \"color\": \"#FFFFFF\"},", "",
-               "DemoPop/Window/Close/Label: LocalizationText needs a Text on the same node"}),
+        Broken{"template_label_without_text", "UI/GeneralConfirmPop.json",
+               "{\"type\": \"Text\", \"size\": 36, \"color\": \"#FFFFFF\"}, {\"type\": \"LocalizationText\", \"key\": \"5\"}",
+               "{\"type\": \"LocalizationText\", \"key\": \"5\"}",
+               "GeneralConfirmPop/UI/Kit/Panel/cancelBtn/Label: LocalizationText needs a Text on the same node"}),
     [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
 TEST(Validate, BundledDataPassesWithOneLine) {

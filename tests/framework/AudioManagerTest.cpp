@@ -29,7 +29,7 @@ protected:
     AudioManager* audio = nullptr;
 
     void SetUp() override {
-        for (const char* clip : {"Bgm/bgm_main", "Bgm/bgm_login", "Effect/ui_click"}) {
+        for (const char* clip : {"Bgm/bgm_main", "Bgm/bgm_login", "Bgm/bgm_battle", "Effect/ui_click"}) {
             files.Write(std::string("Audio/") + clip + ".wav", host::WavWriter(8000).Notes({{440.0f, 0.1f, 0.5f}}).Bytes());
         }
         prefs = std::make_unique<PlayerPrefsManager>(files.Root() / "prefs.json", log);
@@ -115,6 +115,47 @@ TEST_F(AudioManagerTest, ASwitchDuringAFadeCompletesItThenFadesOutAndIn) {
     EXPECT_EQ(Playing()->Name(), "Bgm/bgm_main");
     audio->PlayBgm(BgmType::Max);
     EXPECT_EQ(audio->FadeBgmSq, nullptr);
+}
+
+TEST_F(AudioManagerTest, AFightPlaysItsMusicAndGivesTheTrackBackWhenItEnds) {
+    Create();
+    audio->StopBattleBgm();  // outside a fight: nothing
+    EXPECT_EQ(device.MusicStarts(), 0);
+    // A fight with no music before it ends in silence.
+    audio->PlayBattleBgm();
+    Run(1.0);
+    audio->StopBattleBgm();
+    Run(2.0);
+    EXPECT_EQ(Playing(), nullptr);
+    EXPECT_FALSE(audio->BgmSource.IsPlaying());
+
+    audio->PlayBgm(BgmType::Main, 0.5f);
+    Run(1.0);
+    audio->PlayBattleBgm();
+    Run(1.0);
+    ASSERT_NE(Playing(), nullptr);
+    EXPECT_EQ(Playing()->Name(), "Bgm/bgm_battle") << "the main music faded out over 1 s";
+    Run(1.0);
+    EXPECT_NEAR(device.MusicVolume(), 1.0f, 1e-5f);
+    audio->PlayBattleBgm();  // a second fight in a row changes nothing
+    EXPECT_EQ(device.MusicStarts(), 3);
+
+    audio->StopBattleBgm();
+    Run(2.0);
+    EXPECT_EQ(Playing()->Name(), "Bgm/bgm_main");
+    EXPECT_NEAR(device.MusicVolume(), 0.5f, 1e-5f) << "back at the volume the track was asked for";
+    audio->StopBattleBgm();  // the fight is over already
+    Run(2.0);
+    EXPECT_EQ(device.MusicStarts(), 4);
+
+    // A track asked for by type during a fight ends the fight's music for good.
+    audio->PlayBattleBgm();
+    Run(2.0);
+    audio->PlayBgm(BgmType::Login);
+    Run(2.0);
+    audio->StopBattleBgm();
+    Run(2.0);
+    EXPECT_EQ(Playing()->Name(), "Bgm/bgm_login");
 }
 
 TEST_F(AudioManagerTest, EffectsAndCaughtSourcesUseTheEffectVolume) {

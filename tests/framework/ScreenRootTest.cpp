@@ -23,7 +23,7 @@
 namespace mg {
 namespace {
 
-// The bundled screen root and demonstration screens, brought up as the game does.
+// The bundled screen root, brought up as the game does.
 class ScreenRootTest : public ::testing::Test {
 protected:
     testing_assets::TempAssets prefsFolder;
@@ -50,36 +50,6 @@ protected:
         ui->Scene().Input().PointerUp(0, p);
     }
 };
-
-TEST_F(ScreenRootTest, TheDemoScreenOpensAPopUpAndATipByTaps) {
-    ui->OpenFirstScreen();
-    Frames(30);
-    PageManager& pages = ui->Pages();
-    ASSERT_NE(pages.CurrentPanel(), nullptr);
-    EXPECT_EQ(pages.CurrentPanel()->GetNode().Path(), "Scene/UGUI/Panels/MainPanel");
-    EXPECT_NE(ui->Scene().Find(MonoSingRoot::kName), nullptr);
-
-    Tap("UGUI/Panels/MainPanel/Buttons/OpenPop");
-    Frames(30);
-    ASSERT_EQ(pages.PopStack().size(), 1u);
-    EXPECT_EQ(pages.PopStack()[0]->name, PageName::GeneralRulePop);
-    EXPECT_EQ(device.Effects().size(), 1u) << "the button's click sound";
-    // The close button's label is text 6 of the bundled localization table.
-    EXPECT_EQ(ui->Scene().Find("UGUI/Popups/GeneralRulePop/Window/Close/Label")->GetComponent<host::Text>()->text, "关闭");
-
-    Tap("UGUI/Panels/MainPanel/Buttons/ShowTip");
-    EXPECT_EQ(pages.PopStack().size(), 1u) << "the pop-up's backdrop takes the tap";
-    Tap("UGUI/Popups/GeneralRulePop/Window/Close");
-    Frames(30);
-    EXPECT_TRUE(pages.PopStack().empty());
-    EXPECT_EQ(ui->Scene().Find("UGUI/Popups/GeneralRulePop"), nullptr);
-
-    Tap("UGUI/Panels/MainPanel/Buttons/ShowTip");
-    Frames(2);
-    ASSERT_NE(ui->Tips(), nullptr);
-    ASSERT_EQ(ui->Tips()->showingTips.size(), 1u);
-    EXPECT_TRUE(log.Contains("记录页面MainPanel"));
-}
 
 TEST_F(ScreenRootTest, TapsShowAnEffectThatReturnsToItsPool) {
     auto* fx = ui->Scene().Find("UGUI/TapFX")->GetComponent<ScreenTapFX>();
@@ -115,24 +85,6 @@ TEST_F(ScreenRootTest, MatAniCopiesItsValuesIntoTheImageMaterial) {
     EXPECT_FLOAT_EQ(image.material->GetColor("_Color")->g, 0.25f);
     EXPECT_FLOAT_EQ(image.material->GetTexture("_MainTex")->offset.x, 0.5f);
     EXPECT_EQ(image.material->GetFloat("_Other"), nullptr) << "names left empty are skipped";
-}
-
-TEST_F(ScreenRootTest, TheFirstScreenDrawnHeadlessShowsItsText) {
-    host::SdlLibraries sdl(false);
-    ui->OpenFirstScreen();
-    Frames(30);
-    host::FontLibrary fonts(host::FontLibrary::FindDefault(ui->Assets()));
-    host::SoftwareCanvas canvas(720, 1280);
-    host::SceneRenderer renderer(canvas.Renderer(), ui->Assets(), fonts);
-    renderer.Draw(ui->Scene());
-    // The title's box: dark glyph pixels on the yellow banner.
-    host::Rect title = ui->Scene().Find("UGUI/Panels/MainPanel/Banner/Title")->WorldRect();
-    int dark = 0;
-    for (int y = int(1280 - title.Max().y); y < int(1280 - title.min.y); ++y) {
-        for (int x = int(title.min.x); x < int(title.Max().x); ++x) dark += canvas.PixelAt(x, y).r < 0.4f ? 1 : 0;
-    }
-    EXPECT_GT(dark, 3000);
-    EXPECT_GT(canvas.PixelAt(20, 20).r, 0.9f) << "the banner's yellow around the title";
 }
 
 }  // namespace

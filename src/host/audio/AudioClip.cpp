@@ -1,7 +1,10 @@
 #include "host/audio/AudioClip.h"
 
+#include "host/audio/MidiInfo.h"
+
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace host {
 
@@ -51,6 +54,17 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string byte
         return nullptr;
     }
     clip->length_ = float(dataSize) / float(clip->sampleRate_ * clip->channels_ * (clip->bits_ / 8 > 0 ? clip->bits_ / 8 : 1));
+    clip->name_ = std::move(name);
+    clip->bytes_ = std::move(bytes);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromMidi(std::string name, std::string bytes, std::string* error) {
+    std::optional<MidiInfo> info = MidiInfo::Read(bytes, error);
+    if (!info) return nullptr;
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip());
+    clip->format_ = AudioFormat::Midi;
+    clip->length_ = float(info->seconds);
     clip->name_ = std::move(name);
     clip->bytes_ = std::move(bytes);
     return clip;

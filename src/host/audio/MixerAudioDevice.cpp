@@ -1,5 +1,8 @@
 #include "host/audio/MixerAudioDevice.h"
 
+#include "host/Log.h"
+#include "host/audio/SoundFontFinder.h"
+
 #if MG_WITH_SDL
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -20,7 +23,11 @@ int MixVolume(float volume) {
 
 }  // namespace
 
-std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error, Log* log) {
+    return Open(error, log, SoundFontFinder::FindInstalled());
+}
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error, Log* log, std::filesystem::path soundFont) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;
@@ -31,7 +38,14 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
         return nullptr;
     }
     Mix_AllocateChannels(16);
-    return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
+    // The mixer would otherwise guess a path of its own; the finder has already looked.
+    Mix_SetSoundFonts(soundFont.empty() ? nullptr : soundFont.c_str());
+    return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(log, std::move(soundFont)));
+}
+
+void MixerAudioDevice::Note(const std::string& text) {
+    if (log_) log_->Info(text);
+    else SDL_Log("%s", text.c_str());
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
@@ -45,11 +59,21 @@ MixerAudioDevice::~MixerAudioDevice() {
 void MixerAudioDevice::PlayMusic(const std::shared_ptr<const AudioClip>& clip, bool loop) {
     Mix_HaltMusic();
     music_ = clip;
+    silentMusic_ = false;
     if (!clip) return;
+    if (clip->Format() == AudioFormat::Midi && soundFont_.empty()) {
+        if (!toldNoSoundFont_) Note("没有找到 MIDI 音色库 (SoundFont)，音乐静音: " + clip->Name());
+        toldNoSoundFont_ = true;
+        silentMusic_ = true;
+        return;
+    }
     if (!clip->deviceMusic) {
         SDL_RWops* rw = SDL_RWFromConstMem(clip->Bytes().data(), int(clip->Bytes().size()));
         Mix_Music* music = Mix_LoadMUS_RW(rw, 1);
-        if (!music) return;
+        if (!music) {
+            Note("音乐无法播放 " + clip->Name() + ": " + Mix_GetError());
+            return;
+        }
         clip->deviceMusic = std::shared_ptr<void>(music, [](void* m) { Mix_FreeMusic(static_cast<Mix_Music*>(m)); });
     }
     Mix_PlayMusic(static_cast<Mix_Music*>(clip->deviceMusic.get()), loop ? -1 : 1);
@@ -58,10 +82,11 @@ void MixerAudioDevice::PlayMusic(const std::shared_ptr<const AudioClip>& clip, b
 void MixerAudioDevice::StopMusic() {
     Mix_HaltMusic();
     music_.reset();
+    silentMusic_ = false;
 }
 
 bool MixerAudioDevice::MusicPlaying() const {
-    return Mix_PlayingMusic() != 0;
+    return silentMusic_ || Mix_PlayingMusic() != 0;
 }
 
 void MixerAudioDevice::SetMusicVolume(float volume) {
@@ -88,10 +113,15 @@ void MixerAudioDevice::PlayEffect(const std::shared_ptr<const AudioClip>& clip, 
 
 #else
 
-std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error, Log*) {
     if (error) *error = "built without SDL";
     return nullptr;
 }
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error, Log*, std::filesystem::path) {
+    if (error) *error = "built without SDL";
+    return nullptr;
+}
+void MixerAudioDevice::Note(const std::string&) {}
 MixerAudioDevice::~MixerAudioDevice() = default;
 void MixerAudioDevice::PlayMusic(const std::shared_ptr<const AudioClip>&, bool) {}
 void MixerAudioDevice::StopMusic() {}

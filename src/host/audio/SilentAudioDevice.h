@@ -1,5 +1,5 @@
 // An audio device that makes no sound, for headless runs and tests; it keeps what it was asked
-// to play so tests can check it.
+// to play so tests can check it. It takes wave and MIDI clips alike and needs no sound font.
 #pragma once
 
 #include "host/audio/AudioDevice.h"

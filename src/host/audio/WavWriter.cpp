@@ -40,9 +40,15 @@ WavWriter& WavWriter::Notes(const std::vector<ToneNote>& notes) {
     return *this;
 }
 
+WavWriter& WavWriter::Samples(const std::vector<float>& samples) {
+    samples_.insert(samples_.end(), samples.begin(), samples.end());
+    return *this;
+}
+
 std::string WavWriter::Bytes() const {
     std::string out;
-    uint32_t dataSize = uint32_t(samples_.size());
+    const uint32_t bytesPerSample = uint32_t(bits_ / 8);
+    uint32_t dataSize = uint32_t(samples_.size()) * bytesPerSample;
     out += "RIFF";
     Put32(out, 36 + dataSize + (dataSize & 1));
     out += "WAVE";
@@ -51,12 +57,18 @@ std::string WavWriter::Bytes() const {
     Put16(out, 1);  // PCM
     Put16(out, 1);  // mono
     Put32(out, uint32_t(sampleRate_));
-    Put32(out, uint32_t(sampleRate_));  // bytes per second
-    Put16(out, 1);  // block align
-    Put16(out, 8);  // bits per sample
+    Put32(out, uint32_t(sampleRate_) * bytesPerSample);  // bytes per second
+    Put16(out, uint16_t(bytesPerSample));  // block align
+    Put16(out, uint16_t(bits_));
     out += "data";
     Put32(out, dataSize);
-    for (float s : samples_) out += char(uint8_t(std::clamp(std::lround(128.0f + s * 127.0f), 0L, 255L)));
+    for (float s : samples_) {
+        if (bits_ == 16) {
+            Put16(out, uint16_t(int16_t(std::clamp(std::lround(s * 32767.0f), -32767L, 32767L))));
+        } else {
+            out += char(uint8_t(std::clamp(std::lround(128.0f + s * 127.0f), 0L, 255L)));
+        }
+    }
     if (dataSize & 1) out += char(0x80);
     return out;
 }
