@@ -2,7 +2,9 @@
 // detail and an action button per row) scrolled for 60 frames, each frame updated and drawn
 // with the software renderer on the 720×1280 design screen, as a player flicks through a long
 // warehouse. Counters: "ms_per_frame" and "worst_ms" against the goal of a quarter of a 60 fps
-// frame (4.17 ms), "rows_alive" against "rows_fit" + 2.
+// frame (4.17 ms; "worst_cpu_ms" is the worst frame's own processor time, which a busy machine
+// does not inflate), "rows_alive" against "rows_fit" + 2, and how many texts a frame rasterises
+// (the rows that scroll in bring new names and amounts).
 #include "config/common/QualityInfoConfig.h"
 #include "config/item/ItemConfig.h"
 #include "framework/AddressManager.h"
@@ -26,10 +28,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
+
+// This thread's processor time in seconds: a frame's own cost, without the time the machine
+// gave to other programs meanwhile.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 struct LongList {
     host::Assets assets{MG_DEFAULT_ASSETS};
@@ -82,29 +93,37 @@ void BM_ListScroll60Frames(benchmark::State& state) {
     host::SceneRenderer renderer(canvas.Renderer(), longList.assets, fonts);
     host::ScrollList& scroll = *longList.list->Scroll();
     renderer.Draw(longList.scene);
+    const uint64_t rasterisedBefore = renderer.Texts().RasterizeCount();
     double seconds = 0.0;
     double worst = 0.0;
+    double worstCpu = 0.0;
     int64_t frames = 0;
     size_t mostAlive = 0;
+    float step = 230.0f;
     for (auto _ : state) {
         for (int frame = 0; frame < 60; ++frame) {
             auto start = std::chrono::steady_clock::now();
-            // A steady flick: about a row and a half a frame, back to the top at the end.
-            float next = scroll.Offset() + 230.0f;
-            scroll.SetOffset(next > scroll.MaxOffset() ? 0.0f : next);
+            const double cpuStart = ThreadSeconds();
+            // A steady flick: about a row and a half a frame, turning back at either end.
+            if (scroll.Offset() + step > scroll.MaxOffset() || scroll.Offset() + step < 0.0f) step = -step;
+            scroll.SetOffset(scroll.Offset() + step);
             longList.scene.Update(1.0f / 60.0f);
             renderer.Draw(longList.scene);
             double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             seconds += took;
             worst = std::max(worst, took);
+            worstCpu = std::max(worstCpu, ThreadSeconds() - cpuStart);
             mostAlive = std::max(mostAlive, longList.list->RowsAlive());
             ++frames;
         }
     }
     state.counters["ms_per_frame"] = frames > 0 ? 1000.0 * seconds / double(frames) : 0.0;
     state.counters["worst_ms"] = 1000.0 * worst;
+    state.counters["worst_cpu_ms"] = 1000.0 * worstCpu;
     state.counters["rows_alive"] = double(mostAlive);
     state.counters["rows_fit"] = double(longList.list->RowsThatFit());
+    state.counters["texts_rasterised_per_frame"] =
+        frames > 0 ? double(renderer.Texts().RasterizeCount() - rasterisedBefore) / double(frames) : 0.0;
 }
 
 }  // namespace

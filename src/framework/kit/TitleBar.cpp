@@ -1,8 +1,10 @@
 #include "framework/kit/TitleBar.h"
 
 #include "framework/Page.h"
+#include "framework/TabbedScreen.h"
 #include "framework/kit/KitParts.h"
 #include "host/ui/Button.h"
+#include "host/ui/Node.h"
 #include "host/ui/Text.h"
 
 namespace mg {
@@ -26,7 +28,14 @@ void TitleBar::Back() {
         onBack_();
         return;
     }
-    if (Page* page = GetNode().GetComponentInParent<Page>()) page->CloseSelf();
+    // The page the bar belongs to: a tab page inside a screen is part of that screen.
+    for (host::Node* node = &GetNode(); node; node = node->Parent()) {
+        Page* page = node->GetComponent<Page>();
+        if (page && !dynamic_cast<TabPage*>(page)) {
+            page->CloseSelf();
+            return;
+        }
+    }
 }
 
 }  // namespace mg

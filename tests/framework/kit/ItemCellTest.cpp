@@ -1,4 +1,6 @@
 #include "KitWorld.h"
+#include "config/ConfigManager.h"
+#include "config/Tables.h"
 #include "config/common/QualityInfoConfig.h"
 #include "config/item/ItemConfig.h"
 #include "framework/kit/ItemCell.h"
@@ -94,6 +96,19 @@ TEST_F(ItemCellTest, ATapOpensTheItemDetailUnlessTheScreenGaveItsOwnAction) {
     Tap(cell.GetNode());
     EXPECT_EQ(own, std::vector<int32_t>{10001});
     EXPECT_EQ(detailsOpened.size(), 1u);
+}
+
+TEST_F(ItemCellTest, TakesItsRowsFromTheGameTables) {
+    cfg::ConfigManager configs{host::Assets(MG_DEFAULT_ASSETS)};
+    configs.InitTables();
+    const cfg::Tables& tables = configs.Configs();
+    ItemCell& cell = PlaceFor<ItemCell>("UI/Kit/ItemCell");
+    const int32_t id = tables.TbItemConfig().DataList().front()->Id;
+    cell.SetItem(tables, id, 3);
+    const auto& quality = tables.TbQualityInfoConfig().Get(tables.TbItemConfig().Get(id).Quality);
+    EXPECT_EQ(cell.FrameColor(), *host::Color::FromHex(quality.Color));
+    EXPECT_EQ(cell.ItemId(), id);
+    EXPECT_ANY_THROW(cell.SetItem(tables, -12345, 1)) << "an id without a row is a fault of the caller";
 }
 
 }  // namespace

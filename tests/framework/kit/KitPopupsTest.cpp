@@ -25,6 +25,7 @@ protected:
         const char* page = R"({"name": "P", "components": [{"type": "Page"}], "children": [{"include": "UI/Kit/TitleBar"}]})";
         files.Write("UI/TestPanel.json", page);
         files.Write("UI/TestPop.json", page);
+        files.Write("UI/TestTab.json", R"({"name": "T", "components": [{"type": "TabPage"}], "children": [{"include": "UI/Kit/TitleBar"}]})");
         host::Node& ugui = scene.Root().AddChild(std::make_unique<host::Node>("UGUI"));
         ugui.rect.Stretch();
         ugui.AddChild(std::make_unique<host::Node>("Panels")).rect.Stretch();
@@ -70,6 +71,12 @@ TEST_F(KitPopupsTest, TheBackButtonClosesTheScreenOrThePopUpItSitsIn) {
 
     main->CloseSelf();
     EXPECT_EQ(pages->CurrentPanel(), main) << "the bottom screen has nowhere to go back to";
+
+    // A bar on a tab page belongs to the screen that shows the tab.
+    hq = pages->OpenPage(PageName::HeadQuartersPanel);
+    host::Node& tab = hq->GetNode().AddChild(templates.Instantiate("UI/TestTab"));
+    tab.GetComponentInChildren<TitleBar>()->Back();
+    EXPECT_EQ(pages->CurrentPanel(), main);
     EXPECT_EQ(pages->GetPage(PageName::MainPanel), main);
 }
 
