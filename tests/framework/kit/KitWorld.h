@@ -28,7 +28,7 @@ struct KitFiles {
     KitFiles() {
         namespace fs = std::filesystem;
         const fs::path shipped(MG_DEFAULT_ASSETS);
-        for (const char* part : {"UI/Kit", "UI/GeneralConfirmPop.json", "UI/SliderPop.json", "Ani", "Sprites",
+        for (const char* part : {"UI/Kit", "UI/GeneralConfirmPop.json", "UI/SliderPop.json", "Ani", "SpriteAtlas/CommonAtlas.spriteatlas", "Art/CommonAtlas",
                                  "Audio/Effect/ui_click.wav"}) {
             fs::path to = files.Root() / part;
             fs::create_directories(to.parent_path());
