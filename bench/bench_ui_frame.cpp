@@ -2,9 +2,12 @@
 // a list with backgrounds, icons, bars and badges) and 50 texts on the 720×1280 design screen.
 // The "of_60fps_frame" counter is the frame's share of the 16.7 ms a frame may take at 60 fps.
 // A second case changes one text every frame (a countdown), which rasterises that one text.
+// A third is the same screen standing still: the window's frame then only updates the scene
+// and asks the redraw decision, which walks the tree and finds nothing to draw.
 #include "host/Files.h"
 #include "host/anim/Tweens.h"
 #include "host/render/FontLibrary.h"
+#include "host/render/RedrawPolicy.h"
 #include "host/render/SceneRenderer.h"
 #include "host/render/SdlLibraries.h"
 #include "host/render/SoftwareCanvas.h"
@@ -131,9 +134,24 @@ void BM_UiFrameOneTextChanging(benchmark::State& state) {
     RunFrames(state, true);
 }
 
+void BM_UiIdleFrameDecision(benchmark::State& state) {
+    BusyScreen busy;
+    busy.scene.Tweens().KillAll();
+    host::RedrawPolicy redraw;
+    redraw.ShouldDraw(busy.scene, 540, 960);
+    int64_t drawn = 0;
+    for (auto _ : state) {
+        busy.scene.Update(1.0f / 60.0f);
+        drawn += redraw.ShouldDraw(busy.scene, 540, 960) ? 1 : 0;
+    }
+    state.counters["nodes"] = double(busy.nodes);
+    state.counters["drawn"] = double(drawn);
+}
+
 }  // namespace
 
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiIdleFrameDecision)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiFrameOneTextChanging)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/DataSetCheck.h"
 #include "config/ConfigManager.h"
 #include "config/core/ConfigError.h"
 #include "host/ads/RewardedVideoSettings.h"
@@ -38,6 +39,8 @@ cfg::ConfigManager& LoadedTables(const std::filesystem::path& assetsDir) {
     cfg::ConfigManager& configs = cfg::ConfigManager::Instance();
     configs.SetAssets(host::Assets(assetsDir));
     configs.InitTables();
+    // The checks validate runs: a data set the rules cannot use never starts a game.
+    RequireValidDataSet(configs);
     return configs;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 // pause, resume, focus and quit events: going away saves, coming back pays out the time away,
 // closing saves.
 #include "app/Commands.h"
+#include "app/FramePacer.h"
 #include "app/Game.h"
 
 #include "app/SessionScreens.h"
@@ -14,6 +15,7 @@
 #include "host/audio/MixerAudioDevice.h"
 #include "host/audio/SilentAudioDevice.h"
 #include "host/render/FontLibrary.h"
+#include "host/render/RedrawPolicy.h"
 #include "host/render/SceneRenderer.h"
 #include "host/render/SdlInput.h"
 #include "host/render/SdlLibraries.h"
@@ -153,35 +155,51 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
         host::SceneRenderer drawer(renderer.get(), assets, fonts);
         screens.Start();
 
-        const double frameSeconds = 1.0 / 60.0;
+        // Frames run at 60 per second on a fixed schedule; between them the loop sleeps in the
+        // event queue (input wakes it at once). The game ticks every frame, but a frame whose
+        // picture is the same as the last one drawn is neither drawn nor presented, so an idle
+        // screen costs almost nothing.
         const double ticks = double(SDL_GetPerformanceFrequency());
-        uint64_t last = SDL_GetPerformanceCounter();
+        const auto seconds = [ticks] { return double(SDL_GetPerformanceCounter()) / ticks; };
+        FramePacer pacer(1.0 / 60.0, seconds());
+        host::RedrawPolicy redraw;
+        double last = seconds();
         bool minimised = false;
         for (int64_t frame = 0; !life.QuitRequested(); ++frame) {
             SDL_Event e;
-            while (SDL_PollEvent(&e)) {
+            while (!life.QuitRequested()) {
+                const int wait = pacer.WaitMillis(seconds());
+                if ((wait > 0 ? SDL_WaitEventTimeout(&e, wait) : SDL_PollEvent(&e)) == 0) {
+                    if (pacer.Remaining(seconds()) <= 0.0) break;
+                    continue;
+                }
                 ReportLifecycle(e, life);
                 if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
                 if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) minimised = false;
+                // The window system may have thrown away what the window showed.
+                if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+                    redraw.Invalidate();
+                }
                 int w = 0;
                 int h = 0;
                 SDL_GetWindowSize(window.get(), &w, &h);
                 host::DispatchSdlInput(e, scene, host::ViewTransform::Fit(scene.DesignSize(), w, h), w, h);
             }
             if (life.QuitRequested()) break;
-            uint64_t now = SDL_GetPerformanceCounter();
+            const double now = seconds();
+            pacer.Begin(now);
             // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
-            float dt = float(std::clamp(double(now - last) / ticks, 0.0, 0.1));
+            float dt = float(std::clamp(now - last, 0.0, 0.1));
             last = now;
             // Away (in the background or without the focus) the game does not tick: coming back
             // pays out the time away instead, so ticking as well would pay it twice.
             if (!life.Paused() && life.Focused()) session->Frame(dt);
             screens.Screens().Update(dt);
-            if (!minimised) {
+            int outW = 0;
+            int outH = 0;
+            SDL_GetRendererOutputSize(renderer.get(), &outW, &outH);
+            if (!minimised && redraw.ShouldDraw(scene, outW, outH)) {
                 // Sprites drawn from SVG follow the window's size, so they stay sharp.
-                int outW = 0;
-                int outH = 0;
-                SDL_GetRendererOutputSize(renderer.get(), &outW, &outH);
                 drawer.SetArtScale(host::SceneRenderer::ArtScaleFor(host::ViewTransform::Fit(scene.DesignSize(), outW, outH).scale));
                 drawer.Draw(scene);
                 SDL_RenderPresent(renderer.get());
@@ -194,9 +212,6 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
                 }
                 break;
             }
-            // Without vsync (or while minimised) keep to 60 frames per second.
-            double spent = double(SDL_GetPerformanceCounter() - now) / ticks;
-            if (spent < frameSeconds) SDL_Delay(uint32_t((frameSeconds - spent) * 1000.0));
         }
         life.Quit();
         host::AudioSource::SetOutput(nullptr);

@@ -1,10 +1,10 @@
 // The 'validate' command: loads every table from the assets folder as the game does, then runs
-// the checks of what the rules rely on and checks the text ids the screen templates show. Prints one line on success, else the first problem
-// with its document, row and column, and fails. It never opens the data folder.
+// the checks every game start runs (what the rules rely on, the text ids the screen templates
+// show). Prints one line on success, else the first problem with its document, row and
+// column, and fails. It never opens the data folder.
 #include "app/Commands.h"
+#include "app/DataSetCheck.h"
 #include "config/ConfigManager.h"
-#include "config/Validation.h"
-#include "framework/TemplateTextIds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,12 +33,7 @@ int RunValidate(const CommonOptions& options, std::vector<std::string> args) {
         return 1;
     }
 
-    cfg::ValidationIssues issues = cfg::Validate(configs.Configs());
-    try {
-        CheckTemplateTextIds(configs.Assets(), configs.Configs(), issues);
-    } catch (const std::exception& e) {
-        issues.push_back({"UI", e.what()});
-    }
+    const cfg::ValidationIssues issues = CheckDataSet(configs);
     if (issues.empty()) {
         std::printf("mousegang validate: %zu tables in %s loaded, every check passed\n", cfg::Tables::kTableCount,
                     configs.Assets().PathOf("Config").string().c_str());

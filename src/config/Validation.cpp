@@ -2,6 +2,8 @@
 #include "config/GameIds.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace cfg {
@@ -419,6 +421,97 @@ void CheckFixedIds(const Tables& t, ValidationIssues& out) {
     need(t.TbGuideConfig(), ids::kMainPanelGuide, "the guide of the main panel");
 }
 
+namespace {
+
+constexpr double kInt32Limit = 2147483648.0;  // 2^31: the first amount a 32-bit count cannot hold
+
+// A table value as the designer wrote it: "0", "-5", "2.5".
+std::string Real(double value) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::to_string(value);
+}
+
+// The largest Business attribute (per mille) the tables can give: the base, every business
+// training at its top level, the best value of every souvenir's business perks, and every
+// display slot holding the mouse with the largest business show value at its top level.
+double MostBusiness(const Tables& t) {
+    double most = 10.0;  // the attribute's base value
+    for (const auto* row : t.TbSoldierTrainConfig().DataList()) {
+        if (!row->Property || row->Property->Property != Property::Business || row->Property->Values.empty()) continue;
+        most += std::max(0.0f, *std::max_element(row->Property->Values.begin(), row->Property->Values.end()));
+    }
+    for (const auto* row : t.TbCollectionConfig().DataList()) {
+        for (const auto& perk : row->Perks) {
+            const auto* normal = dynamic_cast<const collection::CollectionPerkNormal*>(perk.get());
+            if (!normal || normal->Property != Property::Business || normal->Values.empty()) continue;
+            most += std::max(0.0f, *std::max_element(normal->Values.begin(), normal->Values.end()));
+        }
+    }
+    const auto& mc = t.TbMouseConst();
+    double bestMouse = 0.0;
+    for (size_t s = 0; s < std::min(mc.MaxBaseProperty().size(), mc.GrowShowProperty().size()); ++s) {
+        bestMouse = std::max(bestMouse, double(mc.MaxBaseProperty()[s]) +
+                                            double(mc.GrowShowProperty()[s]) * std::max(0, mc.MaxLevel() - 1));
+    }
+    return most + bestMouse * std::max(0, t.TbCommonConst().DisplaySlotNum());
+}
+
+}  // namespace
+
+void CheckValueRanges(const Tables& t, ValidationIssues& out) {
+    const auto add = [&](std::string where, std::string detail) { out.push_back({std::move(where), std::move(detail)}); };
+    const double business = MostBusiness(t);
+    EachRow(t.TbIndustryConfig(), [&](const business::IndustryConfig& row, size_t i) {
+        const auto& table = t.TbIndustryConfig();
+        // The tick pays when the cycle is reached: no cycle would pay every frame.
+        if (!(row.Cycle > 0.0f)) add(At(table, i, "Cycle"), "cycle " + Real(row.Cycle) + " s: must be above 0");
+        if (row.MaxLevel < 0) add(At(table, i, "MaxLevel"), "MaxLevel " + std::to_string(row.MaxLevel) + " is below 0");
+        for (size_t l = 0; l < row.Income.size(); ++l) {
+            const double paid = std::fabs(double(row.Income[l]->Num)) * (business / 1000.0 + 1.0);
+            if (paid >= kInt32Limit) {
+                add(Index(At(table, i, "Income"), l) + ".Num",
+                    "income " + std::to_string(row.Income[l]->Num) + " with the business bonus the tables can give (" +
+                        std::to_string(int64_t(business)) + " per mille) pays " + std::to_string(int64_t(paid)) +
+                        " a cycle, more than a 32-bit count holds");
+            }
+        }
+    });
+    EachRow(t.TbSoldierConfig(), [&](const soldier::SoldierConfig& row, size_t i) {
+        if (!(row.BaseCd >= 0.0f)) {
+            add(At(t.TbSoldierConfig(), i, "BaseCd"), "recruit time " + Real(row.BaseCd) + " s is below 0");
+        }
+    });
+    const auto& cc = t.TbCommonConst();
+    if (cc.OfferRefreshTime() <= 0) {
+        add(cc.Name() + "[0].OfferRefreshTime", "period " + std::to_string(cc.OfferRefreshTime()) + " s: must be above 0");
+    }
+    if (cc.TradeRefreshTime() <= 0) {
+        add(cc.Name() + "[0].TradeRefreshTime", "period " + std::to_string(cc.TradeRefreshTime()) + " s: must be above 0");
+    }
+    const auto& mc = t.TbMouseConst();
+    if (mc.APMouseTarinChargeTime() <= 0) {
+        add(mc.Name() + "[0].APMouseTarinChargeTime",
+            "charge time " + std::to_string(mc.APMouseTarinChargeTime()) + " s: must be above 0");
+    }
+    if (mc.MaxLevel() < 1) add(mc.Name() + "[0].MaxLevel", "MaxLevel " + std::to_string(mc.MaxLevel()) + " is below 1");
+    for (size_t s = 0; s < std::min(mc.MaxBaseProperty().size(), mc.MaxGrowProperty().size()); ++s) {
+        const int64_t top = int64_t{mc.MaxBaseProperty()[s]} + int64_t{mc.MaxGrowProperty()[s]} * std::max(0, mc.MaxLevel() - 1);
+        if (double(top) >= kInt32Limit) {
+            add(Index(mc.Name() + "[0].MaxGrowProperty", s),
+                "star " + std::to_string(s + 1) + ": an attribute reaches " + std::to_string(top) + " at level " +
+                    std::to_string(mc.MaxLevel()) + ", more than a 32-bit count holds");
+        }
+    }
+    EachRow(t.TbLevelConfig(), [&](const level::LevelConfig& row, size_t i) {
+        int64_t soldiers = 0;
+        for (const auto& pair : row.SoldierList) soldiers += std::max(0, pair->Num);
+        if (soldiers == 0) {
+            add(At(t.TbLevelConfig(), i, "SoldierList"), "level " + std::to_string(row.Id) + " has no enemy soldiers to fight");
+        }
+    });
+}
+
 void CheckTableRules(const Tables& tables, ValidationIssues& out) {
     CheckChapterLevels(tables, out);
     CheckLevelLists(tables, out);
@@ -428,6 +521,7 @@ void CheckTableRules(const Tables& tables, ValidationIssues& out) {
     CheckTaskStages(tables, out);
     CheckReferences(tables, out);
     CheckTextIds(tables, out);
+    CheckValueRanges(tables, out);
 }
 
 ValidationIssues Validate(const Tables& tables) {

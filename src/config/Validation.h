@@ -44,6 +44,12 @@ void CheckTaskStages(const Tables& tables, ValidationIssues& out);
 void CheckReferences(const Tables& tables, ValidationIssues& out);
 // Every text id in UsedTextIds has a row in the localization table.
 void CheckTextIds(const Tables& tables, ValidationIssues& out);
+// Values the rules divide by, count down with or loop over: industry cycles, refresh periods
+// and the video-training charge time above 0, recruit times and level caps not negative, an
+// army in every level; and amounts whose products must fit the 32-bit counts the rules keep
+// (an industry's income with the most business bonus the tables can give, a mouse attribute
+// at its top level).
+void CheckValueRanges(const Tables& tables, ValidationIssues& out);
 
 // The rows the code names by id: the currencies and the ad-skip card, soldier kinds 1001-1007,
 // a row for every attribute, souvenir 1003, pool 1 first, levels 1001-1010 in chapter 1,

@@ -13,7 +13,7 @@ FeatureServices::FeatureServices(MainManager& main, RewardedVideo& video, DrawPr
     steps.Bind(OnlineStep::DrawPools, [this] { draws.InitPool(); });
     steps.Bind(OnlineStep::Shop, [this] { shop.Init(); });
     steps.Bind(OnlineStep::Tasks, [this] { tasks.Init(); });
-    main.SetIndustryIncomeTask([this](int32_t amount) { return tasks.CountIndustryIncome(amount); });
+    main.SetIndustryIncomeTask([this](int64_t amount) { return tasks.CountIndustryIncome(amount); });
     if (daily != nullptr) {
         daily->SetResetDayTask([this] { tasks.ResetDayTask(); });
         daily->SetResetShop([this] { shop.ResetShop(); });

@@ -4,6 +4,7 @@
 #include "config/Tables.h"
 #include "host/Log.h"
 #include "rules/MainManager.h"
+#include "rules/MathTools.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -121,12 +122,13 @@ void TaskManager::UpdateMainTaskSolider() {
     }
 }
 
-int32_t TaskManager::CountIndustryIncome(int32_t amount) {
+int64_t TaskManager::CountIndustryIncome(int64_t amount) {
     TaskBase* task = main_.Player().DayTaskDataList.Find(kIndustryIncomeDayTask);
     // Without daily tasks (none dealt yet) the income still shows as earned.
     if (task == nullptr) return amount;
     if (task->isFinish) return 0;
-    task->Value += amount;
+    // The progress is a 32-bit count: it stops at its largest value (far past any stage).
+    task->Value = MathTools::SaturatedAdd(task->Value, amount);
     return amount;
 }
 

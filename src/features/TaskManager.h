@@ -30,7 +30,7 @@ public:
     // A soldier left the head of the recruitment queue.
     void UpdateMainTaskSolider();
     // Industry income of `amount` for daily task 2; returns what it counted.
-    int32_t CountIndustryIncome(int32_t amount);
+    int64_t CountIndustryIncome(int64_t amount);
 
     // Claims from a task row's button; nothing when the goal is not met.
     void MainTaskComplete(int32_t id);

@@ -64,10 +64,19 @@ template <typename T>
 static std::string FormatReal(T value) {
     // JSON has no NaN or infinity; write them as 0.0 rather than produce an unreadable file.
     if (!std::isfinite(value)) return "0.0";
-    char buf[64];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    // Amounts read as plain numbers: 100000.0, not 1e+05. Only magnitudes where the plain
+    // form would run to dozens of zeros take an exponent, and then a mantissa with a point
+    // (1.0e+25, 2.5e-09). Either way the digits are the shortest that read back exactly.
+    const T magnitude = std::abs(value);
+    const bool plain = magnitude == T(0) || (magnitude >= T(1e-6) && magnitude < T(1e21));
+    char buf[128];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value,
+                                 plain ? std::chars_format::fixed : std::chars_format::scientific);
     std::string s(buf, p);
-    if (s.find_first_of(".eEn") == std::string::npos) s += ".0";
+    if (s.find('.') == std::string::npos) {
+        const size_t exponent = s.find('e');
+        s.insert(exponent == std::string::npos ? s.size() : exponent, ".0");
+    }
     return s;
 }
 

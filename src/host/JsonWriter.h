@@ -1,6 +1,7 @@
 // A small streaming JSON writer for the save file and the preferences (simdjson only reads).
-// Numbers follow the save's forms: floats and doubles in shortest round-trip text with ".0"
-// added to whole values; a float is formatted as a float, never widened to double.
+// Numbers follow the save's forms: floats and doubles in shortest round-trip text, always with
+// a decimal point and without an exponent for ordinary amounts ("100000.0", "0.25"); a float
+// is formatted as a float, never widened to double.
 #pragma once
 
 #include <cstdint>

@@ -8,13 +8,15 @@
 namespace mg {
 
 class MainManager;
+class PlayerData;
 
 class DailyManager {
 public:
     explicit DailyManager(MainManager& main);
 
     // Resets when a new day has begun: at the first check at or after 05:00 of a later day,
-    // at once after two days or more.
+    // at once after two days or more. A clock standing before the last reset's day (set
+    // back) starts no new day.
     void CheckRefresh();
     // The reset itself, in its fixed order.
     void RefreshData();
@@ -33,8 +35,12 @@ public:
     float lastCheckTime = 0.0f;  // real time since start-up of the last check
 
 private:
+    // The year of the day in lastDayOfYear: known once a reset ran in this run, else worked
+    // out from the save's stamp; 0 when neither tells.
+    int YearOfLastReset(const PlayerData& player) const;
 
     MainManager& main_;
+    int lastResetYear_ = 0;
     std::function<void()> resetDayTask_;
     std::function<void()> resetShop_;
 };

@@ -54,7 +54,7 @@ void GamerManager::TickGoods(float dt) {
     player->goodsTime += dt;
     if (period <= 0 || player->goodsTime < static_cast<float>(period)) return;
     // Every whole period since the last drift is worked off now, also after a long absence.
-    const auto periods = static_cast<int64_t>(std::trunc(player->goodsTime / static_cast<float>(period)));
+    const int64_t periods = MathTools::SaturatedInt64(player->goodsTime / static_cast<float>(period));
     // A year away is a quarter of a million periods. Long before the cap each price has
     // wandered all over its band, so further drifts change nothing one could see but would
     // cost many frames.
@@ -117,7 +117,7 @@ void GamerManager::TickIndustries(float dt) {
         industry.time += dt;
         if (industry.Cycle <= industry.time) {
             industry.time = 0.0f;
-            earned += main_.GetReward(industry);
+            earned = MathTools::SaturatedAdd(earned, main_.GetReward(industry));
         }
     }
     if (earned != 0) main_.Presenter().ShowMoney("+" + std::to_string(earned));

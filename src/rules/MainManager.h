@@ -170,12 +170,12 @@ public:
     // --- Industries and goods (MainManagerIndustry.cpp, MainManagerGoods.cpp) ---
     // Pays one cycle of `industry`: its income raised by Business, and its extra item. Returns
     // the amount daily task 2 counted (0 once that task is finished).
-    int32_t GetReward(IndustryBase& industry);
+    int64_t GetReward(IndustryBase& industry);
     // One level up (nothing at the highest level); raises IndustryEvent.
     void AddIndustryLevel(int32_t id);
     // Where the daily task "earn money with industries" learns of income: returns the amount
     // it counted. The task manager binds it; unbound, the record of daily task 2 is counted.
-    void SetIndustryIncomeTask(std::function<int32_t(int32_t amount)> count) { industryIncomeTask_ = std::move(count); }
+    void SetIndustryIncomeTask(std::function<int64_t(int64_t amount)> count) { industryIncomeTask_ = std::move(count); }
     // A new purchase period and a random relative price change within the goods' price band.
     void GoodDrift(GoodsBase& goods);
     // Drifts every goods record held; raises GoodsEvent.
@@ -279,7 +279,7 @@ private:
 
     // Hooks of the time, industry and campaign families (see their setters above).
     std::function<void(float)> recruitCatchUp_;
-    std::function<int32_t(int32_t)> industryIncomeTask_;
+    std::function<int64_t(int64_t)> industryIncomeTask_;
     std::function<void(int32_t)> guideTrigger_;
 };
 

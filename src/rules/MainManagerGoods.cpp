@@ -5,6 +5,7 @@
 #include "config/Tables.h"
 #include "host/Log.h"
 #include "host/Random.h"
+#include "rules/MathTools.h"
 
 #include <cmath>
 #include <string>
@@ -13,11 +14,11 @@
 namespace mg {
 
 namespace {
-int32_t Trunc(float value) { return static_cast<int32_t>(std::trunc(value)); }
+int32_t Trunc(float value) { return MathTools::SaturatedInt32(value); }
 
 void RecountGoods(PlayerData& player) {
     int32_t total = 0;
-    for (const auto& [id, goods] : player.GoodsList) total += goods.Num;
+    for (const auto& [id, goods] : player.GoodsList) total = MathTools::SaturatedAdd(total, goods.Num);
     player.goodNum = total;
 }
 }  // namespace
@@ -67,8 +68,8 @@ bool MainManager::AddGoods(int32_t id, int32_t num, int32_t value) {
     const int64_t units = static_cast<int64_t>(num) + goods.Num;
     const int64_t paid = static_cast<int64_t>(num) * value + static_cast<int64_t>(goods.Num) * goods.BuyValue;
     goods.BuyValue = units == 0 ? 0 : static_cast<int32_t>(paid / units);
-    goods.Num += num;
-    goods.CurrentNumMax += num;
+    goods.Num = MathTools::SaturatedAdd(goods.Num, num);
+    goods.CurrentNumMax = MathTools::SaturatedAdd(goods.CurrentNumMax, num);
     RecountGoods(player_);
     GoodsEvent.Invoke();
     return true;

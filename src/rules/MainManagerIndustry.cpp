@@ -4,6 +4,7 @@
 
 #include "config/Tables.h"
 #include "host/Log.h"
+#include "rules/MathTools.h"
 
 #include <cmath>
 #include <optional>
@@ -16,21 +17,23 @@ namespace {
 constexpr int32_t kIndustryIncomeDayTask = 2;  // the daily task that counts industry money
 }  // namespace
 
-int32_t MainManager::GetReward(IndustryBase& industry) {
+int64_t MainManager::GetReward(IndustryBase& industry) {
     // Copied first: a payout that unlocks another industry adds to the list `industry` lives in.
     const ItemBase income = industry.Income;
     const std::optional<ItemBase> extra = industry.ExtraItem;
     const float business = PropertyNum(cfg::Property::Business);
-    const auto amount = static_cast<int32_t>(std::trunc(income.num * (business / 1000.0f + 1.0f)));
-    AddItem(income.id, amount);
+    // In 64 bits and saturating: a large income (or a save that holds one) must not wrap the
+    // money into a negative amount.
+    const int64_t amount = MathTools::SaturatedInt64(income.num * (business / 1000.0f + 1.0f));
+    AddItem(income.id, static_cast<double>(amount));
 
-    int32_t counted = 0;
+    int64_t counted = 0;
     if (industryIncomeTask_) {
         counted = industryIncomeTask_(amount);
     } else if (TaskBase* task = player_.DayTaskDataList.Find(kIndustryIncomeDayTask)) {
         if (!task->isFinish) {
             counted = amount;
-            task->Value += counted;
+            task->Value = MathTools::SaturatedAdd(task->Value, counted);
         }
     } else {
         // No daily tasks have been dealt (a run without the task service): the income still

@@ -135,9 +135,9 @@ void MainManager::DeleteMouse(int32_t id) {
         auto& entered = player_.MouseMatchList[static_cast<size_t>(matchIndex)].mouseBases;
         const auto found = std::find(entered.begin(), entered.end(), id);
         if (found != entered.end()) {
+            // Only the id leaves the slot: the doubling chance worked out when the mice were
+            // entered stays as it was.
             entered.erase(found);
-            // The slot's doubling chance must follow the mice that are left in it.
-            CalculateMatchDoubleRate(matchIndex);
             MouseMatchEvent.Invoke();
         }
     }

@@ -35,7 +35,7 @@ bool MainManager::BuildOffers() {
         weights.push_back(row->Weight);
         total += row->Weight;
     }
-    const auto count = static_cast<int32_t>(std::trunc(PropertyNum(cfg::Property::OfferFreshValue)));
+    const int32_t count = MathTools::SaturatedInt32(PropertyNum(cfg::Property::OfferFreshValue));
     for (int32_t k = 0; k < count; ++k) {
         const int index = MathTools::GetRandomIndexLinear(weights, total, random_);
         if (index < 0) {
@@ -65,7 +65,7 @@ mg::OfferBase MainManager::NewOfferBase(int32_t id) const {
     offer.isCompleted = false;
     for (const auto& pair : reference.SoldierList) {
         offer.soldiers.emplace_back(pair->Id,
-                                    static_cast<int32_t>(std::trunc(row.DifficultyCorrection * static_cast<float>(pair->Num))));
+                                    MathTools::SaturatedInt32(row.DifficultyCorrection * static_cast<float>(pair->Num)));
     }
     return offer;
 }

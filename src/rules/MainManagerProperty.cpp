@@ -5,6 +5,7 @@
 
 #include "config/Tables.h"
 #include "host/Log.h"
+#include "rules/MathTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,8 @@ namespace {
 // A per-mille bonus as a factor, in single precision like the attribute values themselves.
 float PerMille(float value) { return value / 1000.0f + 1.0f; }
 
-int32_t Trunc(float value) { return static_cast<int32_t>(std::trunc(value)); }
+// Saturating: attributes from a save or a table can be far beyond what the counts hold.
+int32_t Trunc(float value) { return MathTools::SaturatedInt32(value); }
 
 }  // namespace
 
@@ -26,9 +28,9 @@ void MainManager::ResetProperty() {
     SetCollectionProPerty();
     ResetMouseProperty();
     // Capacity comes before the trainings, so training attributes do not move it in this rebuild.
-    player_.SoldierValueMax = Trunc(PropertyNum(cfg::Property::Command) * 5.0f) + 50;
+    player_.SoldierValueMax = MathTools::SaturatedAdd(Trunc(PropertyNum(cfg::Property::Command) * 5.0f), 50);
     if (const Property* extra = player_.Propertys.Find(cfg::Property::ExtraSoldierValue)) {
-        player_.SoldierValueMax += Trunc(extra->num) + 50;
+        player_.SoldierValueMax = MathTools::SaturatedAdd(player_.SoldierValueMax, int64_t{Trunc(extra->num)} + 50);
     }
     SetSoliderTrain();
     ResetSoldierNum();
@@ -143,7 +145,7 @@ void MainManager::SetSoliderProPerty() {
             case cfg::PropertyBase::BaseHp: soldier->BaseHp += p.num; break;
             case cfg::PropertyBase::BaseAtk: soldier->BaseAtk += p.num; break;
             case cfg::PropertyBase::BaseCd: soldier->BaseCd *= p.num + 1.0f; break;
-            default: soldier->BaseSoliderValue += Trunc(p.num); break;
+            default: soldier->BaseSoliderValue = MathTools::SaturatedAdd(soldier->BaseSoliderValue, Trunc(p.num)); break;
         }
     }
     for (auto& [id, soldier] : player_.Soldiers) {
@@ -161,9 +163,9 @@ void MainManager::SetTeamProperty() {
     int32_t sum = 0;
     for (const auto& [id, soldier] : player_.Soldiers) {
         if (soldier.BattleNum <= 0) continue;
-        teamAtk += Trunc(soldier.Atk * static_cast<float>(soldier.BattleNum));
-        teamHp += Trunc(soldier.Hp * static_cast<float>(soldier.BattleNum));
-        sum += soldier.BattleNum * soldier.SoliderValue;
+        teamAtk = MathTools::SaturatedAdd(teamAtk, Trunc(soldier.Atk * static_cast<float>(soldier.BattleNum)));
+        teamHp = MathTools::SaturatedAdd(teamHp, Trunc(soldier.Hp * static_cast<float>(soldier.BattleNum)));
+        sum = MathTools::SaturatedAdd(sum, int64_t{soldier.BattleNum} * soldier.SoliderValue);
     }
     player_.TeamHp = Trunc(PerMille(PropertyNum(cfg::Property::Endurance)) * static_cast<float>(teamHp));
     player_.TeamAtk = Trunc(PerMille(PropertyNum(cfg::Property::Force)) * static_cast<float>(teamAtk));

@@ -26,14 +26,18 @@ void MainManager::OnlineGetFun() {
     // over is measured by the next call instead of being counted twice.
     const host::DateTime now = host::DateTime::Parse(clock_.Now().ToString()).value_or(clock_.Now());
     double s = 0.0;
+    host::DateTime latest = now;
     if (player_.Time) {
         if (const auto stamp = host::DateTime::Parse(*player_.Time)) {
-            // A stamp in the future (clock set back, a new time zone) means no time away.
+            // A stamp in the future (clock set back, a new time zone) means no time away, and
+            // the stamp stays where it is: putting the clock right later must not pay the
+            // shift as time away.
             s = std::max(0.0, now.SecondsSince(*stamp));
+            latest = std::max(latest, *stamp);
         }
     }
     // Measured once: a resume and a focus gain that come together must not pay twice.
-    player_.Time = now.ToString();
+    player_.Time = latest.ToString();
 
     const float seconds = static_cast<float>(s);
     player_.goodsTime += seconds;

@@ -1,5 +1,6 @@
 #include "rules/MathTools.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -44,6 +45,34 @@ std::string ShortestDouble(double v) {
 }
 
 }  // namespace
+
+namespace {
+template <typename Int>
+Int Saturated(double value) {
+    if (std::isnan(value)) return 0;
+    // The limits as doubles: max() rounds up to 2^31 or 2^63, which is already out of range.
+    constexpr double kLow = static_cast<double>(std::numeric_limits<Int>::min());
+    constexpr double kHigh = -kLow;
+    if (value <= kLow) return std::numeric_limits<Int>::min();
+    if (value >= kHigh) return std::numeric_limits<Int>::max();
+    return static_cast<Int>(std::trunc(value));
+}
+}  // namespace
+
+int32_t MathTools::SaturatedInt32(double value) { return Saturated<int32_t>(value); }
+int64_t MathTools::SaturatedInt64(double value) { return Saturated<int64_t>(value); }
+
+int32_t MathTools::SaturatedAdd(int32_t a, int64_t b) {
+    const int64_t sum = SaturatedAdd(int64_t{a}, b);
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+int64_t MathTools::SaturatedAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
 
 std::string MathTools::GetAbbrevateNum(double value) {
     const double a = std::fabs(value);

@@ -2,6 +2,7 @@
 
 #include "config/Tables.h"
 #include "host/Random.h"
+#include "rules/MathTools.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -49,7 +50,7 @@ GoodsBase TableRecordFactory::NewGoods(int32_t id) const {
     const auto& row = tables_.TbGoodsConfig().Get(id);
     GoodsBase goods;
     goods.Id = id;
-    goods.Value = static_cast<int32_t>(std::trunc(random_.Range(row.MinValue, row.MaxValue)));
+    goods.Value = MathTools::SaturatedInt32(random_.Range(row.MinValue, row.MaxValue));
     return goods;
 }
 

@@ -3,6 +3,7 @@
 
 #include "host/Log.h"
 #include "rules/MainManager.h"
+#include "rules/MathTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@ namespace mg {
 
 namespace {
 
-int64_t Trunc(double value) { return static_cast<int64_t>(std::trunc(value)); }
+int64_t Trunc(double value) { return MathTools::SaturatedInt64(value); }
 }  // namespace
 
 int32_t TradeRules::MaxBuy(int32_t id) const {

@@ -110,6 +110,10 @@ void PlayerData::AddMouseMatchPool(int32_t id, host::Log& log) {
 void PlayerData::SetTime(const host::Clock& clock, host::Log& log) {
     const std::string now = clock.Now().ToString();
     log.Info("记录时间" + now);
+    // The stamp never moves backwards: with the clock set back, a later start measures its
+    // time away from the latest moment the game has seen, not from the wrong clock.
+    const auto stamp = Time ? host::DateTime::Parse(*Time) : std::nullopt;
+    if (stamp && *stamp > clock.Now()) return;
     Time = now;
 }
 

@@ -66,7 +66,8 @@ public:
 
     // Unlocks competition `id` once, logging "解锁赛事ID<id>".
     void AddMouseMatchPool(int32_t id, host::Log& log);
-    // Stamps the current local time into Time ("yyyy-MM-dd HH:mm:ss").
+    // Stamps the current local time into Time ("yyyy-MM-dd HH:mm:ss"), unless Time already
+    // holds a later one (the clock was set back): the stamp never moves backwards.
     void SetTime(const host::Clock& clock, host::Log& log);
     // Time as a moment; the earliest date when the player never saved.
     host::DateTime SavedTime() const;

@@ -19,6 +19,13 @@ std::string SaveCodec::Write(const PlayerData& player) {
 
 SaveCodec::ReadResult SaveCodec::Read(std::string_view text, PlayerData& player) {
     ReadResult result;
+    // An empty file (a write cut off before its first byte, a file made by hand) holds no
+    // player, as "null" does.
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        result.nullRoot = true;
+        result.error = "the save is empty";
+        return result;
+    }
     simdjson::dom::element root;
     if (const auto error = parser_->parse(text.data(), text.size()).get(root); error != simdjson::SUCCESS) {
         result.error = std::string("not a JSON document: ") + simdjson::error_message(error);

@@ -21,7 +21,7 @@ public:
 
     struct ReadResult {
         bool ok = false;
-        bool nullRoot = false;  // the text is the JSON null: a save holding no player
+        bool nullRoot = false;  // the text is empty or the JSON null: a save holding no player
         std::string error;      // where and what, when not ok
     };
 

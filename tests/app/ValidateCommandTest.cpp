@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,66 @@ INSTANTIATE_TEST_SUITE_P(
                "{\"type\": \"Text\", \"size\": 36, \"color\": \"#FFFFFF\"}, {\"type\": \"LocalizationText\", \"key\": \"5\"}",
                "{\"type\": \"LocalizationText\", \"key\": \"5\"}",
                "GeneralConfirmPop/UI/Kit/Panel/cancelBtn/Label: LocalizationText needs a Text on the same node"}),
+    [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
+
+// Values that load but that the rules cannot use: validate names each, and no game starts on
+// them (headless and the window both stop with the same place, before the data folder exists).
+class RefusedEverywhere : public testing::TestWithParam<Broken> {};
+
+TEST_P(RefusedEverywhere, ValidateNamesItAndNoGameStarts) {
+    const Broken& c = GetParam();
+    const fs::path assets = mg::app::test::CopyOfAssets(std::string("refused_") + c.name);
+    const fs::path data = mg::app::test::Fresh(std::string("refused_data_") + c.name);
+    if (*c.from == '\0') {
+        std::ofstream(assets / c.document, std::ios::trunc) << c.to;  // the whole document
+    } else {
+        ASSERT_TRUE(mg::app::test::Patch(assets / c.document, c.from, c.to));
+    }
+    const std::vector<std::vector<std::string>> commands = {
+        {"validate"}, {"headless", "--frames", "600", "--dt", "0.1"}, {"play", "--frames", "1"}};
+    for (std::vector<std::string> args : commands) {
+        for (const std::string& option : {std::string("--data-dir"), data.string(), std::string("--assets"), assets.string()}) {
+            args.push_back(option);
+        }
+        testing::internal::CaptureStderr();
+        const int rc = mg::app::Main(args);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 1) << args[0];
+        EXPECT_NE(err.find(c.expected), std::string::npos) << args[0] << ": " << err;
+        EXPECT_FALSE(fs::exists(data)) << args[0];
+    }
+    fs::remove_all(assets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedEverywhere,
+    testing::Values(
+        Broken{"cycle_zero", "Config/business_tbindustryconfig.json", "\"Cycle\": 5.0", "\"Cycle\": 0",
+               "business_tbindustryconfig[0].Cycle: cycle 0 s: must be above 0"},
+        Broken{"cycle_negative", "Config/business_tbindustryconfig.json", "\"Cycle\": 5.0", "\"Cycle\": -5",
+               "business_tbindustryconfig[0].Cycle: cycle -5 s: must be above 0"},
+        Broken{"recruit_time_negative", "Config/soldier_tbsoldierconfig.json", "\"BaseCd\": 2.0", "\"BaseCd\": -1",
+               "soldier_tbsoldierconfig[0].BaseCd: recruit time -1 s is below 0"},
+        Broken{"offer_refresh_zero", "Config/common_tbcommonconst.json", "\"OfferRefreshTime\": 1800",
+               "\"OfferRefreshTime\": 0", "common_tbcommonconst[0].OfferRefreshTime: period 0 s: must be above 0"},
+        Broken{"trade_refresh_negative", "Config/common_tbcommonconst.json", "\"TradeRefreshTime\": 120",
+               "\"TradeRefreshTime\": -120", "common_tbcommonconst[0].TradeRefreshTime: period -120 s: must be above 0"},
+        Broken{"video_charge_zero", "Config/mouse_tbmouseconst.json", "\"APMouseTarinChargeTime\": 1800",
+               "\"APMouseTarinChargeTime\": 0", "mouse_tbmouseconst[0].APMouseTarinChargeTime: charge time 0 s"},
+        Broken{"level_without_army", "Config/level_tblevelconfig.json", "\"SoldierList\": [{\"Id\": 1001, \"Num\": 5}]",
+               "\"SoldierList\": []", "level_tblevelconfig[0].SoldierList: level 1001 has no enemy soldiers"},
+        Broken{"income_overflows", "Config/business_tbindustryconfig.json", "\"Income\": [{\"Id\": 10001, \"Num\": 10}",
+               "\"Income\": [{\"Id\": 10001, \"Num\": 2147483647}",
+               "business_tbindustryconfig[0].Income[0].Num: income 2147483647 with the business bonus"},
+        // An extra member is ignored, so this leaves the first industry without any income.
+        Broken{"income_empty", "Config/business_tbindustryconfig.json", "\"Income\": [", "\"Income\": [], \"Unused\": [",
+               "business_tbindustryconfig[0].Income: holds 0 entries, needs 11"},
+        Broken{"max_level_huge", "Config/business_tbindustryconfig.json", "\"MaxLevel\": 10", "\"MaxLevel\": 2147483647",
+               "business_tbindustryconfig[0].Income: holds 11 entries, needs 2147483648"},
+        Broken{"mouse_growth_overflows", "Config/mouse_tbmouseconst.json", "\"MaxGrowProperty\": [2, 3, 5, 7, 9]",
+               "\"MaxGrowProperty\": [2, 3, 5, 7, 99999999]",
+               "mouse_tbmouseconst[0].MaxGrowProperty[4]: star 5: an attribute reaches "},
+        Broken{"no_texts", "Config/common_tbl10nconfig.json", "", "[]", "common_tbl10nconfig: text id 69 has no row"}),
     [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
 TEST(Validate, BundledDataPassesWithOneLine) {

@@ -116,12 +116,27 @@ TEST(Event, HandleMayOutliveEvent) {
 }
 
 TEST(JsonWriter, NumberFormsAndEscapes) {
-    EXPECT_EQ(host::JsonWriter::FormatFloat(10000.0f), "10000.0");
-    EXPECT_EQ(host::JsonWriter::FormatFloat(0.0f), "0.0");
-    EXPECT_EQ(host::JsonWriter::FormatFloat(0.1f), "0.1");  // a float, not widened to 0.10000000149011612
-    EXPECT_EQ(host::JsonWriter::FormatDouble(0.1), "0.1");
-    EXPECT_EQ(host::JsonWriter::FormatDouble(1e21), "1e+21");
-    EXPECT_EQ(host::JsonWriter::FormatDouble(std::numeric_limits<double>::quiet_NaN()), "0.0");
+    struct FloatCase {
+        float value;
+        const char* text;
+    };
+    for (const FloatCase& c : std::initializer_list<FloatCase>{
+             {10000.0f, "10000.0"}, {0.0f, "0.0"},
+             {0.1f, "0.1"},  // a float, not widened to 0.10000000149011612
+             {100000.0f, "100000.0"}, {1000000.0f, "1000000.0"}, {25000000.0f, "25000000.0"},
+             {-1.5e6f, "-1500000.0"}, {16777217.0f, "16777216.0"}, {1e-7f, "1.0e-07"}}) {
+        EXPECT_EQ(host::JsonWriter::FormatFloat(c.value), c.text);
+    }
+    struct DoubleCase {
+        double value;
+        const char* text;
+    };
+    for (const DoubleCase& c : std::initializer_list<DoubleCase>{
+             {0.1, "0.1"}, {100000.0, "100000.0"}, {25000000.0, "25000000.0"}, {2147483647.5, "2147483647.5"},
+             {4294967296.0, "4294967296.0"}, {1e20, "100000000000000000000.0"}, {1e21, "1.0e+21"},
+             {2.5e-9, "2.5e-09"}, {std::numeric_limits<double>::quiet_NaN(), "0.0"}}) {
+        EXPECT_EQ(host::JsonWriter::FormatDouble(c.value), c.text);
+    }
     host::JsonWriter w;
     w.BeginObject().Key("a").Int(-3).Key("b").BeginArray().Null().Bool(true).String("斗鼠\"\n").EndArray()
         .Key("c").BeginObject().EndObject().EndObject();

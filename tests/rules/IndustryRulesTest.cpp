@@ -2,7 +2,11 @@
 // and levelling up to the highest level.
 #include "TimedRulesDocs.h"
 
+#include "rules/GamerManager.h"
+
 #include <gmock/gmock.h>
+
+#include <limits>
 
 using mg::test::EventCounter;
 using mg::test::RulesWorld;
@@ -52,14 +56,44 @@ TEST(Industry, RewardAppliesBusinessAndCountsDailyTaskTwo) {
 
 TEST(Industry, BoundTaskCounterDecidesWhatIsCounted) {
     RulesWorld w(IndustryDocs());
-    std::vector<int32_t> told;
-    w.M().SetIndustryIncomeTask([&](int32_t amount) {
+    std::vector<int64_t> told;
+    w.M().SetIndustryIncomeTask([&](int64_t amount) {
         told.push_back(amount);
         return 0;
     });
     EXPECT_EQ(w.M().GetReward(w.P().GetIndustry(2, w.M().Records())), 0);
     EXPECT_THAT(told, testing::ElementsAre(40));
     EXPECT_EQ(w.M().ItemNum(10003), 140);
+}
+
+// An income past what 32 bits hold (a save can carry any amount) pays in 64 bits: the money
+// only grows, and the daily task's 32-bit progress stops at its largest value. Run under the
+// sanitizers, any overflow on the way is a failure too.
+TEST(Industry, HugeIncomesNeverTurnTheMoneyNegative) {
+    for (const double income : {2147483647.0, 3e38}) {
+        RulesWorld w(IndustryDocs());
+        mg::GamerManager gamer(w.M());
+        gamer.Init();
+        mg::TaskBase task;
+        task.Id = 2;
+        w.P().DayTaskDataList.Set(2, task);
+        mg::IndustryBase& industry = w.P().GetIndustry(1, w.M().Records());
+        industry.isUnlock = true;
+        industry.Cycle = 1.0f;
+        industry.Income.num = income;
+        double before = w.M().ItemNum(10001);
+        for (int frame = 0; frame < 100; ++frame) {  // 10 s: ten payouts
+            gamer.Tick(0.1f);
+            const double now = w.M().ItemNum(10001);
+            EXPECT_GE(now, before) << income << " frame " << frame;
+            before = now;
+        }
+        EXPECT_GE(w.M().ItemNum(10001), 10000 + 9 * 2147483647.0) << income;
+        EXPECT_EQ(w.P().DayTaskDataList.Find(2)->Value, std::numeric_limits<int32_t>::max()) << income;
+        ASSERT_FALSE(w.presentation.MoneyTips().empty());
+        EXPECT_EQ(w.presentation.MoneyTips().back().front(), '+');
+        EXPECT_EQ(w.presentation.MoneyTips().back().find('-'), std::string::npos) << income;
+    }
 }
 
 TEST(Industry, LevellingRaisesIncomeUpToTheHighestLevel) {

@@ -181,10 +181,13 @@ TEST(Session, DamagedSaveWithoutBackupStartsANewGame) {
 }
 
 TEST(Session, SaveHoldingNoPlayerStartsANewGame) {
-    RulesWorld w;
-    WriteText(w.folder / "PlayerData.json", "null");
-    EXPECT_FALSE(w.M().Read());
-    EXPECT_TRUE(w.log.Contains("Player 为空"));
+    for (const char* text : {"null", ""}) {
+        RulesWorld w;
+        WriteText(w.folder / "PlayerData.json", text);
+        w.M().Online();
+        EXPECT_TRUE(w.log.Contains("Player 为空")) << '"' << text << '"';
+        EXPECT_EQ(w.P().Soldiers.Find(1001)->Num, 10) << '"' << text << '"';
+    }
 }
 
 TEST(Session, SavedFileReadsBackAsThePlayer) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <algorithm>
 #include <vector>
 
@@ -17,6 +20,30 @@ TEST(MathTools, AbbreviatesBySizeWithHalvesToEven) {
                          Case{1234567890123.0, "1.2T"}, Case{-0.04, "0"}, Case{1e15, "1000T"}}) {
         EXPECT_EQ(MathTools::GetAbbrevateNum(c.value), c.text) << c.value;
     }
+}
+
+TEST(MathTools, ConversionsAndSumsSaturate) {
+    using mg::MathTools;
+    constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
+    constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
+    struct Case {
+        double value;
+        int32_t as32;
+        int64_t as64;
+    };
+    for (const Case c : {Case{-2.9, -2, -2}, Case{2147483647.0, kMax32, 2147483647}, Case{2147483648.0, kMax32, 2147483648},
+                         Case{-2147483649.0, std::numeric_limits<int32_t>::min(), -2147483649},
+                         Case{3e38, kMax32, kMax64}, Case{-1e300, std::numeric_limits<int32_t>::min(), kMin64},
+                         Case{9223372036854775807.0, kMax32, kMax64}, Case{std::nan(""), 0, 0}}) {
+        EXPECT_EQ(MathTools::SaturatedInt32(c.value), c.as32) << c.value;
+        EXPECT_EQ(MathTools::SaturatedInt64(c.value), c.as64) << c.value;
+    }
+    EXPECT_EQ(MathTools::SaturatedAdd(kMax32 - 1, 5), kMax32);
+    EXPECT_EQ(MathTools::SaturatedAdd(int32_t{7}, -kMax64), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(MathTools::SaturatedAdd(int32_t{7}, 5), 12);
+    EXPECT_EQ(MathTools::SaturatedAdd(kMax64, int64_t{1}), kMax64);
+    EXPECT_EQ(MathTools::SaturatedAdd(kMin64, int64_t{-1}), kMin64);
 }
 
 TEST(MathTools, WeightedPickWalksWeightsInOrder) {

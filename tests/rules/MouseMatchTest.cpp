@@ -196,7 +196,7 @@ TEST(MouseMatch, RunningSlotKeepsItsMiceButReleaseTakesOneOut) {
 
     w.M().DeleteMouse(a);
     EXPECT_THAT(SlotAt(w, 0).mouseBases, ElementsAre(b));
-    EXPECT_EQ(SlotAt(w, 0).DoubleRate, 50);  // the chance follows the mice left
+    EXPECT_EQ(SlotAt(w, 0).DoubleRate, 100);  // the chance stays as entered
     EXPECT_TRUE(SlotAt(w, 0).isStart);
 
     // Removing from an idle slot.

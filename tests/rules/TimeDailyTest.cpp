@@ -49,6 +49,40 @@ TEST(Daily, ResetsOnANewDayFromFiveOClock) {
     }
 }
 
+TEST(Daily, AClockSetBackStartsNoNewDayAndTheYearTurnsOnce) {
+    struct Case {
+        const char* what;
+        DateTime lastReset;              // the reset the save remembers, stamped an hour later
+        std::vector<DateTime> starts;    // the clock at each start (catch-up, then the check)
+        size_t resets;
+    };
+    const DateTime june10 = DateTime::FromCivil(2026, 6, 10, 6);
+    const DateTime newYear = DateTime::FromCivil(2027, 1, 1, 6);
+    const Case cases[] = {
+        {"an hour back, then right", june10, {june10.AddSeconds(-3600), june10.AddSeconds(7200)}, 0},
+        {"a day back, then right", june10,
+         {june10.AddSeconds(-86400), june10.AddSeconds(1800), june10.AddSeconds(-86400 + 3000), june10.AddSeconds(3600)},
+         0},
+        {"a day back across the new year, then right", newYear, {newYear.AddSeconds(-86400), newYear.AddSeconds(600)}, 0},
+        {"31 December to 1 January after five", DateTime::FromCivil(2026, 12, 31, 8), {newYear, newYear.AddSeconds(10)}, 1},
+        {"31 December to 1 January before five", DateTime::FromCivil(2026, 12, 31, 8),
+         {DateTime::FromCivil(2027, 1, 1, 3), DateTime::FromCivil(2027, 1, 1, 5), DateTime::FromCivil(2027, 1, 1, 9)},
+         1},
+        {"the next day, as always", june10, {june10.AddSeconds(86400)}, 1},
+    };
+    for (const Case& c : cases) {
+        DailyWorld w;
+        w.P().lastDayOfYear = c.lastReset.DayOfYear();
+        w.P().Time = c.lastReset.AddSeconds(3600).ToString();
+        for (const DateTime& start : c.starts) {
+            w.clock.SetWallOnly(start);
+            w.M().OnlineGetFun();
+            w.daily.OnResume();
+        }
+        EXPECT_EQ(w.log.Count("每日刷新"), c.resets) << c.what;
+    }
+}
+
 TEST(Daily, RefreshRunsInItsOrderAndZeroesTheCounters) {
     DailyWorld w;
     std::vector<std::string> order;

@@ -140,20 +140,31 @@ TEST(Offline, FractionsOfASecondAreCountedOnce) {
     EXPECT_EQ(w.P().goodsTime, 1.0f);
 }
 
-TEST(Offline, AClockSetBackGivesNoTime) {
-    OfflineWorld w;
-    w.Industry(1, 7.0f, 10);
-    w.P().SetTime(w.clock, w.log);
-    w.clock.SetWallOnly(w.clock.Now().AddSeconds(-3 * 3600));
-    w.M().OnlineGetFun();
-    EXPECT_EQ(w.P().goodsTime, 0.0f);
-    EXPECT_EQ(w.P().offerTime, 0.0f);
-    EXPECT_TRUE(w.presentation.HangupPops().empty());
-    // Time away from here on counts from the corrected clock.
-    w.clock.Advance(400);
-    w.M().OnlineGetFun();
-    EXPECT_EQ(w.P().goodsTime, 400.0f);
-    EXPECT_EQ(w.presentation.HangupPops().size(), 1u);
+TEST(Offline, AClockSetBackAndPutRightPaysOnlyTheTimeReallyAway) {
+    // Saved at noon; the next start has the clock set back, that session plays ten minutes
+    // and is saved, and twenty minutes later the game starts with the clock right again.
+    for (const double back : {3600.0, 3.0 * 3600, 24.0 * 3600}) {
+        OfflineWorld w;
+        w.Industry(1, 7.0f, 10);
+        const host::DateTime noon = host::DateTime::FromCivil(2026, 6, 10, 12);
+        w.clock.Set(noon);
+        w.M().OffLine();
+
+        w.clock.SetWallOnly(noon.AddSeconds(-back));
+        w.M().OnlineGetFun();
+        EXPECT_EQ(w.P().goodsTime, 0.0f) << back;
+        EXPECT_TRUE(w.presentation.HangupPops().empty()) << back;
+        w.clock.Advance(600);
+        w.M().OffLine();
+        EXPECT_EQ(w.P().Time, noon.ToString()) << back;  // the stamp never moves back
+
+        w.clock.SetWallOnly(noon.AddSeconds(30 * 60));
+        w.M().OnlineGetFun();
+        EXPECT_EQ(w.P().goodsTime, 1800.0f) << back;
+        ASSERT_EQ(w.presentation.HangupPops().size(), 1u) << back;
+        EXPECT_EQ(w.presentation.HangupPops()[0].minutes, 30) << back;
+        EXPECT_EQ(w.P().Time, noon.AddSeconds(30 * 60).ToString()) << back;
+    }
 }
 
 TEST(Offline, AMissingStampGivesNoTime) {

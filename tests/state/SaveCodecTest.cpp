@@ -296,7 +296,6 @@ TEST(SaveCodec, DamagedSavesAreRefusedWithTheirPlace) {
         {"stamp as number", R"({"Time":20261230})", "Time: expected a text"},
         {"root is a list", "[]", "(root): expected an object"},
         {"root is a number", "12", "(root): expected an object"},
-        {"empty text", "", "not a JSON document"},
         {"truncated", kNewGameSave.substr(0, kNewGameSave.size() / 2), "not a JSON document"},
         {"trailing garbage", kNewGameSave + "}", "not a JSON document"},
         {"invalid UTF-8", "{\"Name\":\"\xff\xfe\"}", "not a JSON document"},
@@ -311,12 +310,33 @@ TEST(SaveCodec, DamagedSavesAreRefusedWithTheirPlace) {
     }
 }
 
-TEST(SaveCodec, NullRootIsReportedAsNoPlayer) {
+TEST(SaveCodec, NullOrEmptyTextIsReportedAsNoPlayer) {
     mg::SaveCodec codec;
+    for (const std::string_view text : {"null", "", " \n", " null\n"}) {
+        mg::PlayerData player;
+        const mg::SaveCodec::ReadResult r = codec.Read(text, player);
+        EXPECT_FALSE(r.ok) << '"' << text << '"';
+        EXPECT_TRUE(r.nullRoot) << '"' << text << '"';
+    }
+}
+
+TEST(SaveCodec, LargeAmountsAreWrittenPlainAndReadBackInBothForms) {
     mg::PlayerData player;
-    const mg::SaveCodec::ReadResult r = codec.Read("null", player);
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.nullRoot);
+    player.Package.Find(10001)->num = 25000000.0;
+    player.Package.Find(10002)->num = 1e6;
+    player.goodsTime = 100000.0f;
+    const std::string text = mg::SaveCodec::Write(player);
+    EXPECT_NE(text.find(R"("goodsTime":100000.0)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("num":25000000.0)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("num":1000000.0)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("e+"), std::string::npos) << text;
+    const mg::PlayerData again = ReadOnto(mg::PlayerData(), text);
+    EXPECT_EQ(again.Package.Find(10001)->num, 25000000.0);
+    EXPECT_EQ(again.goodsTime, 100000.0f);
+    // Saves written before kept the exponent form; they read the same.
+    const mg::PlayerData old = ReadOnto(mg::PlayerData(), R"({"goodsTime":1e+05,"Package":{"10001":{"num":2.5e+07}}})");
+    EXPECT_EQ(old.Package.Find(10001)->num, 25000000.0);
+    EXPECT_EQ(old.goodsTime, 100000.0f);
 }
 
 TEST(SaveCodec, NumbersOfOtherShapesStillRead) {

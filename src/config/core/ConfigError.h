@@ -16,6 +16,7 @@ public:
         DuplicateKey,   // two rows with one key in a map table
         Load,           // a document that cannot be read or is not well-formed JSON
         Lookup,         // Get with a key that has no row
+        Rule,           // a value that loads but that the rules cannot use (see Validation.h)
     };
 
     ConfigError(Kind kind, std::string message, std::string where, std::string detail);
