@@ -55,7 +55,8 @@ static const char* kUsage =
     "               without a window (--now: a fixed clock moved only by the frames)\n"
     "  fight        --level ID | --offer INDEX: one battle on the current save\n"
     "  screenshot   --out FILE.png [--frames N]: draw the first screen to a PNG\n"
-    "  script       FILE [--now \"yyyy-MM-dd HH:mm:ss\"]: play a script of actions without a window\n";
+    "  script       FILE [--now \"yyyy-MM-dd HH:mm:ss\"]: play a script of actions without a window\n"
+    "  gallery      --out DIR: draw every sprite of every sheet onto labelled PNG contact sheets\n";
 
 int Main(std::vector<std::string> args) {
     std::string command;
@@ -78,6 +79,7 @@ int Main(std::vector<std::string> args) {
     if (command == "fight") return RunFight(options, args);
     if (command == "screenshot") return RunScreenshot(options, args);
     if (command == "script") return RunScript(options, args);
+    if (command == "gallery") return RunGallery(options, args);
     std::fprintf(stderr, "mousegang: unknown command '%s'\n%s", command.c_str(), kUsage);
     return 2;
 }

@@ -30,6 +30,7 @@ int RunHeadless(const CommonOptions& options, std::vector<std::string> args);
 int RunFight(const CommonOptions& options, std::vector<std::string> args);
 int RunScreenshot(const CommonOptions& options, std::vector<std::string> args);
 int RunScript(const CommonOptions& options, std::vector<std::string> args);
+int RunGallery(const CommonOptions& options, std::vector<std::string> args);
 
 int Main(std::vector<std::string> args);
 

@@ -42,6 +42,8 @@ public:
     void ReleaseAsset(std::string_view address);
     void ReleaseAsset(const std::shared_ptr<const host::AudioClip>& clip);
 
+    // The interface kit every screen draws with (panels, buttons, frames, marks).
+    static constexpr const char* kCommonAtlas = "SpriteAtlas/CommonAtlas.spriteatlas";
     static constexpr const char* kCatIconAtlas = "SpriteAtlas/CatIconAtlas.spriteatlas";
     static constexpr const char* kCollectionIconAtlas = "SpriteAtlas/CollectionIconAtlas.spriteatlas";
 

@@ -160,6 +160,7 @@ TEST(AddressManagerTest, LoadsByAddressAndGivesNoneForMissingTemplates) {
         "animations": [{"name": "idle", "duration": 1}], "default": "idle"}]})");
     files.Write("SpriteAtlas/CatIconAtlas.spriteatlas", R"({"image": "SpriteAtlas/Cat.png", "sprites": {"mouse_1": {"rect": [0, 0, 8, 8]}}})");
     files.Write("SpriteAtlas/NotASheet.spriteatlas", R"([1, 2, 3])");
+    EXPECT_THROW(addresses.GetCollectionIcon("x"), std::runtime_error) << "no such sheet yet";
     files.Write("Ani/Shake.anim", R"({"name": "Shake", "tracks": [{"property": "x", "keys": [[0, 0], [0.1, 5]]}]})");
     files.Write("Audio/Effect/ui_getItem.wav", host::WavWriter(8000).Notes({{440.0f, 0.1f, 0.5f}}).Bytes());
 
@@ -173,7 +174,14 @@ TEST(AddressManagerTest, LoadsByAddressAndGivesNoneForMissingTemplates) {
     EXPECT_EQ(addresses.GetCatIcon("mouse_2"), std::nullopt);
     EXPECT_EQ(addresses.GetSpriteAtlas("SpriteAtlas/NotASheet.spriteatlas"), nullptr);
     EXPECT_THROW(addresses.GetSpriteAtlas("SpriteAtlas/Missing.spriteatlas"), std::runtime_error);
-    EXPECT_THROW(addresses.GetCollectionIcon("x"), std::runtime_error);
+    // Sheets drawn from SVG files are served the same way, each file a sprite by its name.
+    files.Write("Art/CollectionIconAtlas/collection_1.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)");
+    files.Write("SpriteAtlas/CollectionIconAtlas.spriteatlas", R"({"svg": "Art/CollectionIconAtlas", "size": [96, 128]})");
+    std::optional<host::Sprite> card = addresses.GetCollectionIcon("collection_1");
+    ASSERT_NE(card, std::nullopt);
+    EXPECT_EQ(card->frame.w, 96);
+    EXPECT_EQ(card->frame.h, 128);
+    EXPECT_EQ(addresses.GetCollectionIcon("collection_2"), std::nullopt);
     EXPECT_FLOAT_EQ(addresses.LoadAnimationClipAsync("Shake")->length, 0.1f);
 
     auto clip = addresses.LoadAudioClipAsync("Effect/ui_getItem");

@@ -30,6 +30,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Assets& assets, FontL
     : renderer_(renderer), textures_(renderer, assets), texts_(renderer, fonts), prepared_(renderer) {
     SDL_RendererInfo info;
     prepareSprites_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    textures_.SetKeepPixels(prepareSprites_);
 }
 
 void SceneRenderer::Draw(Scene& scene, Color background) {

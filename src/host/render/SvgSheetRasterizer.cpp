@@ -6,9 +6,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace host {
 
@@ -64,18 +68,47 @@ SDL_Surface* SvgSheetRasterizer::Rasterize(const SpriteSheet& sheet, const Asset
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out) throw std::runtime_error(sheet.Address() + ": cannot make its picture: " + SDL_GetError());
     SDL_FillRect(out.get(), nullptr, 0);
+
+    struct Job {
+        const std::string* file = nullptr;
+        SpriteFrame pixels;
+        SurfacePtr drawn;
+        std::string error;
+    };
+    std::vector<Job> jobs;
     for (const std::string& name : sheet.Names()) {
         const std::string* file = sheet.SourceOf(name);
         const SpriteFrame* frame = sheet.Find(name);
-        if (!file || !frame) continue;
-        std::optional<std::string> text = assets.ReadText(*file);
-        if (!text) throw std::runtime_error(*file + ": cannot be read (" + assets.PathOf(*file).string() + ")");
-        const SpriteFrame px = ScaleFrame(*frame, scale);
-        SurfacePtr drawn(RasterizeDocument(*text, *file, px.w, px.h));
-        SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
+        if (file && frame) jobs.push_back(Job{file, ScaleFrame(*frame, scale), nullptr, {}});
+    }
+    // Each file is parsed and rasterised on its own, so they are drawn side by side on the
+    // machine's cores; only the copying into the sheet is done in order.
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            Job& job = jobs[i];
+            try {
+                std::optional<std::string> text = assets.ReadText(*job.file);
+                if (!text) throw std::runtime_error(*job.file + ": cannot be read (" + assets.PathOf(*job.file).string() + ")");
+                job.drawn.reset(RasterizeDocument(*text, *job.file, job.pixels.w, job.pixels.h));
+            } catch (const std::exception& e) {
+                job.error = e.what();
+            }
+        }
+    };
+    const size_t threads = std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+
+    for (Job& job : jobs) {
+        if (!job.error.empty()) throw std::runtime_error(job.error);
+        SDL_SetSurfaceBlendMode(job.drawn.get(), SDL_BLENDMODE_NONE);
         // A drawing of other proportions than its frame sits in the frame's middle.
-        SDL_Rect at{px.x + (px.w - drawn->w) / 2, px.y + (px.h - drawn->h) / 2, drawn->w, drawn->h};
-        SDL_BlitSurface(drawn.get(), nullptr, out.get(), &at);
+        const SpriteFrame& px = job.pixels;
+        SDL_Rect at{px.x + (px.w - job.drawn->w) / 2, px.y + (px.h - job.drawn->h) / 2, job.drawn->w, job.drawn->h};
+        SDL_BlitSurface(job.drawn.get(), nullptr, out.get(), &at);
     }
     return out.release();
 }

@@ -1,6 +1,7 @@
 // Makes the picture of a sheet drawn from SVG files: each sprite's file is rasterised by
 // SDL_image at its frame's size times the display scale and copied into one surface at its
-// packed place. A file that cannot be read or drawn stops the loading with the file's name.
+// packed place (the files are drawn in parallel). A file that cannot be read or drawn stops
+// the loading with the file's name.
 #pragma once
 
 #include <string>

@@ -45,6 +45,10 @@ const TextureCache::Picture& TextureCache::Get(const SpriteSheet& sheet) {
         throw std::runtime_error("sprite sheet \"" + sheet.Address() + "\": " + SDL_GetError());
     }
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    if (!keepPixels_) {
+        SDL_FreeSurface(picture.pixels);
+        picture.pixels = nullptr;
+    }
     return pictures_.emplace(sheet.PictureKey(), picture).first->second;
 }
 
@@ -64,7 +68,13 @@ bool TextureCache::SetArtScale(float scale) {
 
 size_t TextureCache::PixelBytes() const {
     size_t bytes = 0;
-    for (const auto& [key, picture] : pictures_) bytes += size_t(picture.pixels->h) * size_t(picture.pixels->pitch);
+    for (const auto& [key, picture] : pictures_) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(picture.texture, nullptr, nullptr, &w, &h);
+        bytes += size_t(w) * size_t(h) * 4;
+        if (picture.pixels) bytes += size_t(picture.pixels->h) * size_t(picture.pixels->pitch);
+    }
     return bytes;
 }
 

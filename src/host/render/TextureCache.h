@@ -22,7 +22,7 @@ class TextureCache {
 public:
     struct Picture {
         SDL_Texture* texture = nullptr;
-        SDL_Surface* pixels = nullptr;  // ARGB8888, from which the software renderer prepares sprites
+        SDL_Surface* pixels = nullptr;  // ARGB8888, for the software renderer to prepare sprites from
         float scale = 1.0f;             // pixels per design unit of the sheet's frames
         bool drawn = false;             // made from SVG files (so it follows the art scale)
     };
@@ -38,7 +38,10 @@ public:
     bool SetArtScale(float scale);
     float ArtScale() const { return artScale_; }
     size_t Size() const { return pictures_.size(); }
-    // Bytes of pixels held for the pictures (each is kept once as pixels and once as texture).
+    // Whether each picture's pixels are kept next to its texture (the software renderer needs
+    // them; a GPU renderer does not, and keeping them would double the memory).
+    void SetKeepPixels(bool keep) { keepPixels_ = keep; }
+    // Bytes held for the pictures: their textures, and their pixels where kept.
     size_t PixelBytes() const;
 
 private:
@@ -47,6 +50,7 @@ private:
     SDL_Renderer* renderer_;
     const Assets& assets_;
     float artScale_ = 1.0f;
+    bool keepPixels_ = true;
     std::map<std::string, Picture, std::less<>> pictures_;
 };
 

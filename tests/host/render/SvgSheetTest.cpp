@@ -112,6 +112,9 @@ TEST_F(SvgSheetTest, SlicedVectorSpritesKeepTheirCornersInDesignUnitsAtAnyArtSca
         EXPECT_GT(canvas.PixelAt(360, 640).r, 0.9f) << "middle at art scale " << artScale;
         EXPECT_LT(canvas.PixelAt(553, 733).r, 0.1f) << "last corner at art scale " << artScale;
         EXPECT_GT(canvas.PixelAt(545, 735).r, 0.9f) << "bottom edge at art scale " << artScale;
+        const TextureCache::Picture& picture = renderer.Textures().Get(*image.sprite->sheet);
+        EXPECT_EQ(picture.scale, artScale) << "the sheet is drawn again at the new scale";
+        EXPECT_NEAR(picture.pixels->w, image.sprite->sheet->LayoutWidth() * artScale, 1.0f);
     }
     EXPECT_EQ(renderer.ArtScale(), 2.0f);
 }
