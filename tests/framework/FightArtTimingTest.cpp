@@ -6,6 +6,7 @@
 #include "config/ConfigManager.h"
 #include "host/anim/SkeletonActor.h"
 #include "host/ui/Node.h"
+#include "host/ui/Text.h"
 #include "TemplateWorld.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,32 @@ TEST_F(FightArtTimingTest, TheCloudAndTheJumpsFitOneTurn) {
         EXPECT_LE(arrive, playerHit) << "the last fighter would reach the cloud after the player strikes";
         EXPECT_LE(back + lastStagger + std::max(land.duration, FightCloud::kMoveTime), idle) << "the last fighter would still be landing at \"idle\"";
     }
+}
+
+// The hit spark and the cloud leave nothing behind: each ends fully transparent, as the
+// actor holds its last frame once a run is over.
+TEST_F(FightArtTimingTest, TheEffectsFadeOutByTheirEnd) {
+    for (const char* address : {"Particles/Hit", "Particles/Fumes"}) {
+        SCOPED_TRACE(address);
+        const auto& anim = Animation(address, "idle");
+        bool faded = false;
+        for (const auto& track : anim.tracks) {
+            if (track.property == "alpha" && track.path.empty()) faded = track.Sample(anim.duration) == 0.0f;
+        }
+        EXPECT_TRUE(faded);
+    }
+}
+
+TEST_F(FightArtTimingTest, TheDamageNumberHasItsTextAndAShadow) {
+    std::unique_ptr<host::Node> number = templates.Instantiate("UI/DamageNum");
+    ASSERT_NE(number, nullptr);
+    for (const char* part : {"Text", "Shadow"}) {
+        host::Node* node = number->Find(part);
+        ASSERT_NE(node, nullptr) << part;
+        EXPECT_NE(node->GetComponent<host::Text>(), nullptr) << part;
+    }
+    // The shadow is drawn first, under the number.
+    EXPECT_EQ(number->Child(0)->Name(), "Shadow");
 }
 
 }  // namespace

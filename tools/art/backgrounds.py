@@ -11,7 +11,9 @@ W, H = 720, 1280
 
 
 def _sky(svg, top, bottom, ground_y, ground, ground2=None):
-    rect(svg, 0, 0, W, H, svg.gradient([(0, top), (100, bottom)]), stroke=False)
+    # Sky and ground side by side, never one over the other: the SVG renderer's time grows
+    # with the area it fills, and these two cover the whole screen.
+    rect(svg, 0, 0, W, ground_y, svg.gradient([(0, top), (100, bottom)]), stroke=False)
     rect(svg, 0, ground_y, W, H - ground_y, svg.gradient([(0, ground), (100, ground2 or dark(ground, 0.15))]),
          stroke=False)
 
@@ -113,7 +115,6 @@ def bg_main(svg):
 
 def bg_headquarters(svg):
     _planks(svg, 0, 960, "#c89060", step=120)
-    rect(svg, 0, 960, W, 320, "#8a5a30", stroke=False)
     _planks(svg, 960, 1280, "#a87040", step=80)
     for x, c in ((140, "#d0342c"), (580, "#3f8fe0")):
         _banner(svg, x, 120, c)
@@ -161,7 +162,6 @@ def bg_campaign(svg):
         h = 180 + (i * 53) % 160
         rect(svg, x, 820 - h, 80, h, "#5a4a6a", width=4)
         rect(svg, x + 20, 850 - h, 18, 24, "#ffe07a", stroke=False)
-    rect(svg, 0, 820, W, 460, "#6a5a6a", stroke=False)
     path(svg, "M0 1100 Q360 980 720 1100 L720 1280 L0 1280 Z", fill="#5a4a5a", width=4)
     for x in (120, 600):
         line(svg, x, 1060, x, 900, "#8a5a30", 8)
