@@ -66,6 +66,10 @@ class Writer:
         self.atlases = {}
 
     def sprite(self, atlas, name, svg, size=None):
+        # Each file is authored on its drawn size, except the backgrounds, which keep the
+        # screen's 720×1280 and are drawn at half of it.
+        if atlas != "BackgroundAtlas":
+            svg.fit(*(size or ATLAS_SIZES[atlas]))
         write(os.path.join(self.assets, "Art", atlas, name + ".svg"), svg)
         entry = self.atlases.setdefault(atlas, {})
         if size and size != ATLAS_SIZES[atlas]:
