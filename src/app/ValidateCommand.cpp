@@ -1,10 +1,16 @@
 // The 'validate' command: loads every table from the assets folder as the game does, then runs
-// the checks of what the rules rely on and checks the text ids the screen templates show. Prints one line on success, else the first problem
+// the checks of what the rules rely on and checks the text ids the screen templates show and
+// the pictures and fighters the tables name. Prints one line on success, else the first problem
 // with its document, row and column, and fails. It never opens the data folder.
 #include "app/Commands.h"
 #include "config/ConfigManager.h"
 #include "config/Validation.h"
+#include "framework/AddressManager.h"
+#include "framework/ArtReferences.h"
 #include "framework/TemplateTextIds.h"
+#include "host/ui/ComponentRegistry.h"
+#include "host/ui/SpriteSheetLibrary.h"
+#include "host/ui/TemplateLibrary.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +44,16 @@ int RunValidate(const CommonOptions& options, std::vector<std::string> args) {
         CheckTemplateTextIds(configs.Assets(), configs.Configs(), issues);
     } catch (const std::exception& e) {
         issues.push_back({"UI", e.what()});
+    }
+    {
+        // Sheets are read, not drawn: a name is checked against the files of its atlas folder.
+        host::ComponentRegistry registry;
+        host::SpriteSheetLibrary sheets(configs.Assets());
+        host::TemplateLibrary templates(configs.Assets(), registry, sheets);
+        AddressManager addresses(configs.Assets(), templates, sheets);
+        for (std::string& line : ArtReferences::Missing(ArtReferences::FromTables(configs.Configs()), addresses)) {
+            issues.push_back({"art", std::move(line)});
+        }
     }
     if (issues.empty()) {
         std::printf("mousegang validate: %zu tables in %s loaded, every check passed\n", cfg::Tables::kTableCount,

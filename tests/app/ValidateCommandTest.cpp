@@ -60,7 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"template_key_not_a_number", "UI/DemoPop.json", "\"key\": \"6\"", "\"key\": \"six\"",
                "LocalizationText key \"six\" is not a decimal text id"},
         Broken{"template_label_without_text", "UI/DemoPop.json", "{\"type\": \"Text\", \"size\": 40, \"color\": \"#FFFFFF\"},", "",
-               "DemoPop/Window/Close/Label: LocalizationText needs a Text on the same node"}),
+               "DemoPop/Window/Close/Label: LocalizationText needs a Text on the same node"},
+        // The pictures and fighters the tables name.
+        Broken{"item_icon_missing", "Config/item_tbitemconfig.json", "\"icon_item_10009\"", "\"icon_item_19009\"",
+               "art: SpriteAtlas/ItemIconAtlas.spriteatlas has no sprite \"Icon_icon_item_19009\", named by "
+               "item_tbitemconfig 10009 Icon"},
+        Broken{"fighter_missing", "Config/soldier_tbsoldierconfig.json", "\"Spine\": \"soldier_1004\"",
+               "\"Spine\": \"soldier_4\"", "art: no template \"Cat/soldier_4\", named by soldier_tbsoldierconfig 1004 Spine"}),
     [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
 TEST(Validate, BundledDataPassesWithOneLine) {
