@@ -5,6 +5,7 @@
 #include "battle/FightSim.h"
 #include "config/ConfigManager.h"
 #include "host/anim/SkeletonActor.h"
+#include "host/ui/Image.h"
 #include "host/ui/Node.h"
 #include "host/ui/Text.h"
 #include "TemplateWorld.h"
@@ -65,17 +66,21 @@ TEST_F(FightArtTimingTest, TheCloudAndTheJumpsFitOneTurn) {
     }
 }
 
-// The hit spark and the cloud leave nothing behind: each ends fully transparent, as the
-// actor holds its last frame once a run is over.
-TEST_F(FightArtTimingTest, TheEffectsFadeOutByTheirEnd) {
+// The hit spark and the cloud are invisible until they play, and leave nothing behind: each
+// ends fully transparent, as the actor holds its last frame once a run is over.
+TEST_F(FightArtTimingTest, TheEffectsShowOnlyWhilePlaying) {
     for (const char* address : {"Particles/Hit", "Particles/Fumes"}) {
         SCOPED_TRACE(address);
-        const auto& anim = Animation(address, "idle");
-        bool faded = false;
-        for (const auto& track : anim.tracks) {
-            if (track.property == "alpha" && track.path.empty()) faded = track.Sample(anim.duration) == 0.0f;
-        }
-        EXPECT_TRUE(faded);
+        std::unique_ptr<host::Node> effect = addresses.GetParticles(std::string(address).substr(10));
+        ASSERT_NE(effect, nullptr);
+        auto* image = effect->GetComponent<host::Image>();
+        auto* actor = effect->GetComponent<host::SkeletonActor>();
+        ASSERT_TRUE(image && actor);
+        EXPECT_EQ(image->color.a, 0.0f) << "seen before it plays";
+        actor->SetAnimation("idle", false);
+        EXPECT_EQ(image->color.a, 1.0f) << "not seen when it starts";
+        actor->Advance(actor->data->Find("idle")->duration + 1.0f);
+        EXPECT_EQ(image->color.a, 0.0f) << "left on screen after its end";
     }
 }
 

@@ -126,16 +126,20 @@ def fumes_template():
             "frames": ["fx_fumes_%d" % i for i in FUMES_FRAMES],
             "tracks": [{"property": "alpha", "keys": FUMES_ALPHA}],
             "events": [{"time": t, "name": e} for t, e in FUMES_EVENTS]}
-    return {"name": "Fumes", "rect": {"size": [FUMES_SIZE[0] * 4 // 3, FUMES_SIZE[1] * 4 // 3]},
-            "components": [{"type": "Image", "sheet": FIGHT_SHEET, "sprite": "fx_fumes_0", "raycastTarget": False},
+    # Invisible until its clip plays (the clip's alpha track shows it).
+    return {"name": "Fumes", "rect": {"size": FUMES_SIZE},
+            "components": [{"type": "Image", "sheet": FIGHT_SHEET, "sprite": "fx_fumes_0", "color": "#ffffff00",
+                            "raycastTarget": False},
                            {"type": "SkeletonActor", "sheet": FIGHT_SHEET, "animations": [idle]}]}
 
 
 def hit_template():
     idle = {"name": "idle", "duration": 0.3, "frames": ["fx_hit_0", "fx_hit_1", "fx_hit_2"],
             "tracks": [{"property": "alpha", "keys": [[0, 1], [0.2, 1], [0.3, 0]]}]}
+    # Invisible until "idle" is played; then a flash that is gone by its end.
     return {"name": "Hit", "rect": {"size": HIT_SIZE},
-            "components": [{"type": "Image", "sheet": FIGHT_SHEET, "sprite": "fx_hit_0", "raycastTarget": False},
+            "components": [{"type": "Image", "sheet": FIGHT_SHEET, "sprite": "fx_hit_0", "color": "#ffffff00",
+                            "raycastTarget": False},
                            {"type": "SkeletonActor", "sheet": FIGHT_SHEET, "animations": [idle]}]}
 
 
