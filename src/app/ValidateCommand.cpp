@@ -1,6 +1,6 @@
 // The 'validate' command: loads every table from the assets folder as the game does, then runs
 // the checks every game start runs (what the rules rely on, the text ids the screen templates
-// show). Prints one line on success, else the first problem with its document, row and
+// show, the pictures and fighters the tables name). Prints one line on success, else the first problem with its document, row and
 // column, and fails. It never opens the data folder.
 #include "app/Commands.h"
 #include "app/DataSetCheck.h"

@@ -123,7 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"mouse_growth_overflows", "Config/mouse_tbmouseconst.json", "\"MaxGrowProperty\": [2, 3, 5, 7, 9]",
                "\"MaxGrowProperty\": [2, 3, 5, 7, 99999999]",
                "mouse_tbmouseconst[0].MaxGrowProperty[4]: star 5: an attribute reaches "},
-        Broken{"no_texts", "Config/common_tbl10nconfig.json", "", "[]", "common_tbl10nconfig: text id 69 has no row"}),
+        Broken{"no_texts", "Config/common_tbl10nconfig.json", "", "[]", "common_tbl10nconfig: text id 69 has no row"},
+        // The pictures and fighters the tables name.
+        Broken{"item_icon_missing", "Config/item_tbitemconfig.json", "\"icon_item_10009\"", "\"icon_item_19009\"",
+               "art: SpriteAtlas/ItemIconAtlas.spriteatlas has no sprite \"Icon_icon_item_19009\", named by "
+               "item_tbitemconfig 10009 Icon"},
+        Broken{"fighter_missing", "Config/soldier_tbsoldierconfig.json", "\"Spine\": \"soldier_1004\"",
+               "\"Spine\": \"soldier_4\"", "art: no template \"Cat/soldier_4\", named by soldier_tbsoldierconfig 1004 Spine"}),
     [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
 TEST(Validate, BundledDataPassesWithOneLine) {

@@ -43,7 +43,10 @@ std::string Lines(const std::vector<std::string>& lines) {
 class ArtWorld : public test::TemplateWorld {
 public:
     explicit ArtWorld(const std::function<void(const fs::path&)>& damage = {}) {
-        fs::copy(MG_DEFAULT_ASSETS, files.Root(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        // What the check reads: the tables, the pictures and their sheets, the actor templates.
+        for (const char* folder : {"Config", "Art", "SpriteAtlas", "Cat", "Particles"}) {
+            fs::copy(fs::path(MG_DEFAULT_ASSETS) / folder, files.Root() / folder, fs::copy_options::recursive);
+        }
         if (damage) damage(files.Root());
         configs.InitTables();
     }

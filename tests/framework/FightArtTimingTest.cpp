@@ -5,7 +5,9 @@
 #include "battle/FightSim.h"
 #include "config/ConfigManager.h"
 #include "host/anim/SkeletonActor.h"
+#include "host/ui/Image.h"
 #include "host/ui/Node.h"
+#include "host/ui/Text.h"
 #include "TemplateWorld.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +64,36 @@ TEST_F(FightArtTimingTest, TheCloudAndTheJumpsFitOneTurn) {
         EXPECT_LE(arrive, playerHit) << "the last fighter would reach the cloud after the player strikes";
         EXPECT_LE(back + lastStagger + std::max(land.duration, FightCloud::kMoveTime), idle) << "the last fighter would still be landing at \"idle\"";
     }
+}
+
+// The hit spark and the cloud are invisible until they play, and leave nothing behind: each
+// ends fully transparent, as the actor holds its last frame once a run is over.
+TEST_F(FightArtTimingTest, TheEffectsShowOnlyWhilePlaying) {
+    for (const char* address : {"Particles/Hit", "Particles/Fumes"}) {
+        SCOPED_TRACE(address);
+        std::unique_ptr<host::Node> effect = addresses.GetParticles(std::string(address).substr(10));
+        ASSERT_NE(effect, nullptr);
+        auto* image = effect->GetComponent<host::Image>();
+        auto* actor = effect->GetComponent<host::SkeletonActor>();
+        ASSERT_TRUE(image && actor);
+        EXPECT_EQ(image->color.a, 0.0f) << "seen before it plays";
+        actor->SetAnimation("idle", false);
+        EXPECT_EQ(image->color.a, 1.0f) << "not seen when it starts";
+        actor->Advance(actor->data->Find("idle")->duration + 1.0f);
+        EXPECT_EQ(image->color.a, 0.0f) << "left on screen after its end";
+    }
+}
+
+TEST_F(FightArtTimingTest, TheDamageNumberHasItsTextAndAShadow) {
+    std::unique_ptr<host::Node> number = templates.Instantiate("UI/DamageNum");
+    ASSERT_NE(number, nullptr);
+    for (const char* part : {"Text", "Shadow"}) {
+        host::Node* node = number->Find(part);
+        ASSERT_NE(node, nullptr) << part;
+        EXPECT_NE(node->GetComponent<host::Text>(), nullptr) << part;
+    }
+    // The shadow is drawn first, under the number.
+    EXPECT_EQ(number->Child(0)->Name(), "Shadow");
 }
 
 }  // namespace

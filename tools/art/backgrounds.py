@@ -11,7 +11,9 @@ W, H = 720, 1280
 
 
 def _sky(svg, top, bottom, ground_y, ground, ground2=None):
-    rect(svg, 0, 0, W, H, svg.gradient([(0, top), (100, bottom)]), stroke=False)
+    # Sky and ground side by side, never one over the other: the SVG renderer's time grows
+    # with the area it fills, and these two cover the whole screen.
+    rect(svg, 0, 0, W, ground_y, svg.gradient([(0, top), (100, bottom)]), stroke=False)
     rect(svg, 0, ground_y, W, H - ground_y, svg.gradient([(0, ground), (100, ground2 or dark(ground, 0.15))]),
          stroke=False)
 
@@ -113,7 +115,6 @@ def bg_main(svg):
 
 def bg_headquarters(svg):
     _planks(svg, 0, 960, "#c89060", step=120)
-    rect(svg, 0, 960, W, 320, "#8a5a30", stroke=False)
     _planks(svg, 960, 1280, "#a87040", step=80)
     for x, c in ((140, "#d0342c"), (580, "#3f8fe0")):
         _banner(svg, x, 120, c)
@@ -154,15 +155,18 @@ def bg_warehouse(svg):
 
 
 def bg_campaign(svg):
-    _sky(svg, "#ff9a6a", "#ffe0b0", 820, "#7a6a7a")
+    _sky(svg, "#ff9a6a", "#ffe0b0", 820, "#9a7a62", "#7a5a4a")
     circle(svg, 360, 560, 130, "#ffd27a", stroke=False)
     for i in range(9):
         x = i * 90 - 20
         h = 180 + (i * 53) % 160
         rect(svg, x, 820 - h, 80, h, "#5a4a6a", width=4)
         rect(svg, x + 20, 850 - h, 18, 24, "#ffe07a", stroke=False)
-    rect(svg, 0, 820, W, 460, "#6a5a6a", stroke=False)
-    path(svg, "M0 1100 Q360 980 720 1100 L720 1280 L0 1280 Z", fill="#5a4a5a", width=4)
+    # The road out of the gang's street towards the city.
+    path(svg, "M250 1280 Q330 1040 340 820 L380 820 Q420 1040 470 1280 Z", fill="#d9b884", width=4)
+    path(svg, "M360 1270 Q370 1040 360 830", stroke="#fff3d6", width=6, opacity=0.7)
+    path(svg, "M0 1100 Q160 1040 250 1080 L250 1280 L0 1280 Z", fill="#6a8a4a", width=4)
+    path(svg, "M470 1080 Q580 1030 720 1090 L720 1280 L470 1280 Z", fill="#6a8a4a", width=4)
     for x in (120, 600):
         line(svg, x, 1060, x, 900, "#8a5a30", 8)
         poly(svg, [(x + 4, 900), (x + 80, 920), (x + 4, 950)], "#e8503a", width=3)

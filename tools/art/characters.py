@@ -19,7 +19,8 @@ SOLDIERS = {
     1006: {"fur": "#efe6da", "belly": "#ffffff", "headband": "#e8503a", "gloves": "#e8503a", "scar": True,
            "belt": "#ffc83a", "buckle": "#ffe07a", "outfit": "none", "bulk": 1.18, "accent": "#ffd0b0"},
     1007: {"fur": "#4a4350", "hat": "helmet", "hatColor": "#ffc83a", "plume": "#e8503a", "outfit": "goldarmor",
-           "outfitColor": "#ffc83a", "cape": "#d0342c", "weapon": "spear", "bulk": 1.12, "accent": "#ffe6a0"},
+           "outfitColor": "#ffc83a", "cape": "#d0342c", "weapon": "spear", "bulk": 1.12, "accent": "#ffe6a0",
+           "portrait": (1.0, 148)},  # drawn a little smaller, so the plume stays on the picture
 }
 
 # Trained mice: one look per star, plainer at one star and grander at five.
@@ -78,7 +79,8 @@ def portrait(look, expression="smile", eyes="open", size=128):
     _backdrop(svg, size, size, look)
     k = size / 128.0
     p = pose(mouth=expression, eyes=eyes, shadow=0, front=(20, -24), back=(-20, -24), weapon=25, tail=False)
-    group(svg, "translate(%s %s) scale(%s)" % (fmt(64 * k), fmt(150 * k), fmt(1.2 * k)),
+    scale, feet = look.get("portrait", (1.2, 150))
+    group(svg, "translate(%s %s) scale(%s)" % (fmt(64 * k), fmt(feet * k), fmt(scale * k)),
           lambda s: draw_mouse(s, look, p))
     if look.get("sparkles"):
         for x, y, r in ((22, 30, 7), (104, 24, 6), (108, 92, 5)):

@@ -66,6 +66,10 @@ class Writer:
         self.atlases = {}
 
     def sprite(self, atlas, name, svg, size=None):
+        # Each file is authored on its drawn size, except the backgrounds, which keep the
+        # screen's 720×1280 and are drawn at half of it.
+        if atlas != "BackgroundAtlas":
+            svg.fit(*(size or ATLAS_SIZES[atlas]))
         write(os.path.join(self.assets, "Art", atlas, name + ".svg"), svg)
         entry = self.atlases.setdefault(atlas, {})
         if size and size != ATLAS_SIZES[atlas]:
@@ -122,16 +126,20 @@ def fumes_template():
             "frames": ["fx_fumes_%d" % i for i in FUMES_FRAMES],
             "tracks": [{"property": "alpha", "keys": FUMES_ALPHA}],
             "events": [{"time": t, "name": e} for t, e in FUMES_EVENTS]}
-    return {"name": "Fumes", "rect": {"size": [FUMES_SIZE[0] * 4 // 3, FUMES_SIZE[1] * 4 // 3]},
-            "components": [{"type": "Image", "sheet": FIGHT_SHEET, "sprite": "fx_fumes_0", "raycastTarget": False},
+    # Invisible until its clip plays (the clip's alpha track shows it).
+    return {"name": "Fumes", "rect": {"size": FUMES_SIZE},
+            "components": [{"type": "Image", "sheet": FIGHT_SHEET, "sprite": "fx_fumes_0", "color": "#ffffff00",
+                            "raycastTarget": False},
                            {"type": "SkeletonActor", "sheet": FIGHT_SHEET, "animations": [idle]}]}
 
 
 def hit_template():
     idle = {"name": "idle", "duration": 0.3, "frames": ["fx_hit_0", "fx_hit_1", "fx_hit_2"],
             "tracks": [{"property": "alpha", "keys": [[0, 1], [0.2, 1], [0.3, 0]]}]}
+    # Invisible until "idle" is played; then a flash that is gone by its end.
     return {"name": "Hit", "rect": {"size": HIT_SIZE},
-            "components": [{"type": "Image", "sheet": FIGHT_SHEET, "sprite": "fx_hit_0", "raycastTarget": False},
+            "components": [{"type": "Image", "sheet": FIGHT_SHEET, "sprite": "fx_hit_0", "color": "#ffffff00",
+                            "raycastTarget": False},
                            {"type": "SkeletonActor", "sheet": FIGHT_SHEET, "animations": [idle]}]}
 
 

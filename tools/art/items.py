@@ -5,7 +5,7 @@
 import math
 
 from places import industry_motif
-from svgkit import (Svg, circle, dark, ellipse, fmt, group, light, line, path, poly, rect, shadow, sparkle,
+from svgkit import (Svg, circle, dark, ellipse, group, light, line, path, poly, rect, shadow, sparkle,
                     star)
 
 

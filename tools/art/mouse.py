@@ -202,8 +202,6 @@ def _outfit(svg, look, bx, by, bw, bh):
              fill="none", stroke=OUTLINE, width=9 + 2 * svg.sw)
         path(svg, "M%s %s Q%s %s %s %s" % f(bx - bw * 0.8, by - bh * 0.8, bx, by - bh * 0.3, bx + bw * 0.8, by - bh * 0.8),
              fill="none", stroke=sc, width=9)
-        if look.get("chain"):
-            pass
     if look.get("chain"):
         path(svg, "M%s %s Q%s %s %s %s" % f(bx - bw * 0.6, by - bh * 0.8, bx, by + 2, bx + bw * 0.6, by - bh * 0.8),
              fill="none", stroke="#ffc83a", width=3.2)
@@ -284,7 +282,7 @@ def draw_mouse(svg, look, p=None):
             line(s, ex - 2, hy - 5, ex + 2, hy - 5, width=s.sw * 0.8)
         ellipse(s, hx + 4, hy + 6, 4.5, 3.5, look.get("nose", "#ff7f8a"), width=s.sw * 0.7)
         for side in (-1, 1):
-            for k, dyy in enumerate((-2, 2)):
+            for dyy in (-2, 2):
                 line(s, hx + 4 + side * 12, hy + 9 + dyy, hx + 4 + side * 26, hy + 7 + dyy * 2.2, OUTLINE, 1.3)
         _mouth(s, hx + 4, hy + 13, p["mouth"])
         if look.get("beard"):
@@ -308,8 +306,6 @@ def draw_mouse(svg, look, p=None):
             circle(s, hx, hy, 30, "#ffffff", stroke=False, opacity=0.35)
         # Front arm and its weapon last, in front of the body.
         fx, fy = p["front"]
-        if look.get("shield"):
-            pass
         limb(s, 14 * bulk, dy - 36 * sq, fx, fy + dy, 8, fur)
         if look.get("weapon"):
             _weapon(s, look["weapon"], fx, fy + dy, p["weapon"], look_dir)

@@ -126,12 +126,16 @@ def _g_cheese(s):
 
 
 def _g_seeds(s):
-    import math
-    for i, (x, y) in enumerate(((40, 92), (58, 96), (76, 94), (92, 90), (48, 76), (66, 78), (84, 74), (56, 60),
-                                (74, 58), (66, 42))):
+    # A sunflower head behind a little heap of striped seeds.
+    for i in range(12):
+        group(s, "rotate(%d 70 46)" % (i * 30), lambda g: ellipse(g, 70, 18, 7, 14, "#ffc83a", width=g.sw * 0.7))
+    circle(s, 70, 46, 19, "#8a5a30")
+    for x, y in ((63, 40), (75, 40), (69, 50), (62, 52), (78, 52)):
+        circle(s, x, y, 2.2, "#5a3a20", stroke=False)
+    for i, (x, y) in enumerate(((34, 96), (52, 100), (70, 98), (88, 96), (44, 82), (62, 84), (80, 82), (54, 70))):
         a = (i * 47) % 90 - 45
-        ellipse(s, x, y, 8, 14, "#3b3a48", rotate=a)
-        ellipse(s, x, y, 3, 9, "#e8e2d0", stroke=False, rotate=a)
+        ellipse(s, x, y, 7, 12, "#4a4350", rotate=a)
+        ellipse(s, x, y, 2.2, 8, "#f0ead8", stroke=False, rotate=a)
 
 
 def _g_wine(s):

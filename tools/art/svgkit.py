@@ -57,6 +57,12 @@ class Svg:
         self.defs = []
         self.body = []
         self._ids = 0
+        self.out = None  # (w, h) of the written viewBox when it differs from the drawing's
+
+    def fit(self, w, h):
+        """Writes the document on a w×h viewBox (its drawn size), scaling the drawing to it."""
+        if (w, h) != (self.w, self.h):
+            self.out = (w, h)
 
     @property
     def sw(self):
@@ -85,10 +91,14 @@ class Svg:
         return "url(#%s)" % gid
 
     def text(self):
+        w, h = self.out or (self.w, self.h)
         head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
-                % (fmt(self.w), fmt(self.h), fmt(self.w), fmt(self.h)))
+                % (fmt(w), fmt(h), fmt(w), fmt(h)))
         defs = "<defs>\n" + "\n".join(self.defs) + "\n</defs>\n" if self.defs else ""
-        return head + defs + "\n".join(self.body) + "\n</svg>\n"
+        body = "\n".join(self.body)
+        if self.out:
+            body = '<g transform="scale(%s %s)">\n%s\n</g>' % (fmt(w / self.w), fmt(h / self.h), body)
+        return head + defs + body + "\n</svg>\n"
 
 
 def stroke_kw(svg, stroke, width):

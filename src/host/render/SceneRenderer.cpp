@@ -86,7 +86,8 @@ void SceneRenderer::DrawNode(Node& node, const Transform2D& parentWorld, const R
         const Image* image = node.GetComponent<Image>();
         const Text* text = node.GetComponent<Text>();
         if (image || text) ApplyClip(clip);
-        if (image) DrawImage(*image, node, pixels, alpha);
+        const int mirror = (world.scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (world.scale.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
+        if (image) DrawImage(*image, node, pixels, alpha, mirror);
         if (text) DrawText(*text, pixels, world.scale.y, alpha);
     }
     if (node.GetComponent<ScrollList>()) {
@@ -96,7 +97,7 @@ void SceneRenderer::DrawNode(Node& node, const Transform2D& parentWorld, const R
     for (size_t i = 0; i < node.ChildCount(); ++i) DrawNode(*node.Child(i), world, local, alpha, clip);
 }
 
-void SceneRenderer::DrawImage(const Image& image, const Node& node, const Rect& pixels, float alpha) {
+void SceneRenderer::DrawImage(const Image& image, const Node& node, const Rect& pixels, float alpha, int mirror) {
     Color c = image.color;
     if (auto* button = node.GetComponent<Button>()) c = c * button->CurrentTint();
     const Material* material = image.material.get();
@@ -158,12 +159,20 @@ void SceneRenderer::DrawImage(const Image& image, const Node& node, const Rect& 
         SDL_Texture* ready = prepared_.Get(key, picture.pixels);
         if (!ready) return;
         SDL_SetTextureAlphaMod(ready, Byte(c.a));
-        SDL_RenderCopy(renderer_, ready, nullptr, &d);
+        if (mirror && !sliced) {
+            SDL_RenderCopyEx(renderer_, ready, nullptr, &d, 0.0, nullptr, SDL_RendererFlip(mirror));
+        } else {
+            SDL_RenderCopy(renderer_, ready, nullptr, &d);
+        }
         return;
     }
     if (!sliced) {
         SDL_FRect d = ToF(dst);
-        SDL_RenderCopyF(renderer_, texture, &src, &d);
+        if (mirror) {
+            SDL_RenderCopyExF(renderer_, texture, &src, &d, 0.0, nullptr, SDL_RendererFlip(mirror));
+        } else {
+            SDL_RenderCopyF(renderer_, texture, &src, &d);
+        }
         return;
     }
     // Nine pieces: corners keep their size, edges stretch one way, the middle both.

@@ -50,7 +50,9 @@ private:
         Rect pixels;  // top-left origin
     };
     void DrawNode(Node& node, const Transform2D& parentWorld, const Rect& parentRect, float alpha, Clip clip);
-    void DrawImage(const Image& image, const Node& node, const Rect& pixels, float alpha);
+    // `mirror` (SDL_RendererFlip bits) flips a simple image whose node is scaled by a negative
+    // factor, so a fighter drawn facing right faces left on the enemy's side.
+    void DrawImage(const Image& image, const Node& node, const Rect& pixels, float alpha, int mirror);
     void DrawText(const Text& text, const Rect& pixels, float nodeScale, float alpha);
     void ApplyClip(const Clip& clip);
 
