@@ -176,7 +176,7 @@ TEST_F(ScreensOnASession, TheMainPanelFollowsTheCampaignAndRecountsItsBadges) {
     EXPECT_EQ(scene.Find("UGUI/ResourceBar/Money/Text")->GetComponent<host::Text>()->text, "12.3K");
 }
 
-// The first screen drawn headless shows its words: dark glyphs on the sign of the headquarters.
+// The first screen drawn headless shows its words: light glyphs on the red title ribbon.
 TEST_F(ScreensOnASession, TheMainPanelDrawnHeadlessShowsItsTitle) {
     host::SdlLibraries sdl(false);
     Frames(30);
@@ -186,15 +186,15 @@ TEST_F(ScreensOnASession, TheMainPanelDrawnHeadlessShowsItsTitle) {
     SDL_Surface* shot = IMG_Load(png.string().c_str());
     ASSERT_NE(shot, nullptr);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
-    const host::Rect title = screens->Scene().Find("UGUI/Panels/MainPanel/Street/House/Sign/Title")->WorldRect();
-    int dark = 0;
+    const host::Rect title = screens->Scene().Find("UGUI/Panels/MainPanel/Title/Text")->WorldRect();
+    int strokes = 0;
     for (int y = int(1280 - title.Max().y); y < int(1280 - title.min.y); ++y) {
         for (int x = int(title.min.x); x < int(title.Max().x); ++x) {
             const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-            dark += p[0] < 100 && p[1] < 100 ? 1 : 0;
+            strokes += p[0] > 220 && p[1] > 220 && p[2] > 200 ? 1 : 0;
         }
     }
-    EXPECT_GT(dark, 1500) << "the title's strokes";
+    EXPECT_GT(strokes, 800) << "the title's strokes";
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(shot);
 }
