@@ -191,7 +191,8 @@ TEST_F(ScreensOnASession, TheMainPanelDrawnHeadlessShowsItsTitle) {
     for (int y = int(1280 - title.Max().y); y < int(1280 - title.min.y); ++y) {
         for (int x = int(title.min.x); x < int(title.Max().x); ++x) {
             const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-            strokes += p[0] > 220 && p[1] > 220 && p[2] > 200 ? 1 : 0;
+            // The title's cream (#FFF6E0), not the white of the clouds behind the ribbon.
+            strokes += p[0] > 243 && p[1] > 234 && p[1] < 252 && p[2] > 210 && p[2] < 238 ? 1 : 0;
         }
     }
     EXPECT_GT(strokes, 800) << "the title's strokes";
