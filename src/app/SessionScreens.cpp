@@ -9,7 +9,8 @@ SessionScreens::SessionScreens(Game& game, const host::Assets& assets, host::Aud
     : game_(game),
       prefs_(PlayerPrefsManager::DefaultPath(), game.Log()),
       screens_(ScreenRoot::Options{assets, &game.Log(), &prefs_, &audio,
-                                   [](int id) { return cfg::LocalizationManager::Instance().GetLocalizedValue(id); }},
+                                   [](int id) { return cfg::LocalizationManager::Instance().GetLocalizedValue(id); },
+                                   "UI/UGUI", {}},
                GameScreens::Session{game.Main(), game.Features(), game.Ads(), game.Log()}),
       hooks_(game.Follow(screens_.Lifecycle())) {
     game_.ShowOn(&screens_.Shown());

@@ -4,6 +4,8 @@
 // on its own, so a test builds a page on a world of its choosing.
 #pragma once
 
+#include "framework/PageName.h"
+
 namespace host {
 class Clock;
 class Log;
@@ -15,6 +17,7 @@ class AddressManager;
 class AudioManager;
 class FeatureServices;
 class MainManager;
+class Page;
 class PageManager;
 class RewardedVideo;
 class TipsManager;
@@ -29,6 +32,9 @@ struct ScreenContext {
     host::Log& log;
     // The tip presenter of the screen root; none until the root's template made one.
     TipsManager* Tips() const;
+    // Opens `page`; a page whose screen is not in the game yet (no row in the page
+    // configuration) is only logged, and gives none.
+    Page* OpenIfBuilt(PageName page) const;
 };
 
 }  // namespace mg

@@ -30,7 +30,7 @@ ScreenRoot::ScreenRoot(Options options) : options_(std::move(options)) {
     // Without a lookup of its own, the screens read the game's localization table.
     auto localize = options_.localize ? options_.localize
                                       : [](int id) { return cfg::LocalizationManager::Instance().GetLocalizedValue(id); };
-    RegisterFrameworkComponents(registry_, FrameworkServices{scene_->Input(), *options_.log, *addresses_, localize});
+    RegisterFrameworkComponents(registry_, FrameworkServices{scene_->Input(), *options_.log, *addresses_, localize, options_.openItemDetail});
 
     // The music player lives across scene changes, as the start screen keeps it.
     host::Node& audioNode = scene_->Root().AddChild(std::make_unique<host::Node>("AudioManager"));

@@ -41,6 +41,8 @@ public:
         std::function<std::string(int)> localize;
         // The screen root template.
         std::string rootTemplate = "UI/UGUI";
+        // What a tap on an item cell does (the item detail, once the screens are set up).
+        std::function<void(int32_t itemId)> openItemDetail;
     };
 
     explicit ScreenRoot(Options options);

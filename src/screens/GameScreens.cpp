@@ -1,6 +1,7 @@
 #include "screens/GameScreens.h"
 
 #include "framework/PageManager.h"
+#include "host/Log.h"
 #include "host/ui/ComponentRegistry.h"
 #include "screens/CommonRewardPopCpt.h"
 #include "screens/HangupPopCpt.h"
@@ -26,7 +27,12 @@ void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     RegisterEach<MainPanel, HangupPopCpt, CommonRewardPopCpt, ResourceBar>(registry);
 }
 
-GameScreens::GameScreens(ScreenRoot::Options root, Session session) : root_(std::move(root)) {
+GameScreens::GameScreens(ScreenRoot::Options root, Session session)
+    : root_([&] {
+          // A tap on any item cell opens the item's detail.
+          root.openItemDetail = [this](int32_t itemId) { OpenItemDetail(itemId); };
+          return std::move(root);
+      }()) {
     RegisterScreenComponents(root_.Registry());
     context_ = std::make_unique<ScreenContext>(ScreenContext{session.main, session.features, session.video, root_.Pages(),
                                                              root_.Addresses(), root_.Audio(), session.log});
@@ -35,6 +41,12 @@ GameScreens::GameScreens(ScreenRoot::Options root, Session session) : root_(std:
 }
 
 GameScreens::~GameScreens() = default;
+
+void GameScreens::OpenItemDetail(int32_t itemId) {
+    if (!context_) return;
+    context_->log.Info("物品详情 " + std::to_string(itemId));
+    context_->OpenIfBuilt(PageName::GeneralItemDetialPop);
+}
 
 void GameScreens::Start(const std::function<void()>& startRules, Begin begin) {
     PageManager& pages = root_.Pages();

@@ -57,6 +57,8 @@ public:
     void Update(float dt) { root_.Update(dt); }
 
 private:
+    void OpenItemDetail(int32_t itemId);
+
     // In this order, so the pages (in the root's scene) go before the context they use.
     std::unique_ptr<ScreenContext> context_;
     ScreenRoot root_;

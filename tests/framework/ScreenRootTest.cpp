@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         configs.InitTables();
         ui = std::make_unique<ScreenRoot>(ScreenRoot::Options{host::Assets(MG_DEFAULT_ASSETS), &log, &prefs, &device,
-                                                              [this](int id) { return l10n.GetLocalizedValue(id); }});
+                                                              [this](int id) { return l10n.GetLocalizedValue(id); }, "UI/UGUI", {}});
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) ui->Update(1.0f / 60.0f);

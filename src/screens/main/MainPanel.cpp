@@ -94,13 +94,6 @@ void MainPanel::PanelBacked() {
     Page::PanelBacked();
 }
 
-void MainPanel::Open(PageName page) {
-    PageManager& pages = Context().pages;
-    if (pages.Configs().count(page) == 0) {
-        Context().log.Info("页面" + std::string(PageNameText(page)) + "还没有做好");
-        return;
-    }
-    pages.OpenPage(page);
-}
+void MainPanel::Open(PageName page) { Context().OpenIfBuilt(page); }
 
 }  // namespace mg
