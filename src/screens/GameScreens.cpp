@@ -5,6 +5,8 @@
 #include "screens/CommonRewardPopCpt.h"
 #include "screens/HangupPopCpt.h"
 #include "screens/ResourceBar.h"
+#include "screens/start/LoginPanel.h"
+#include "screens/start/PrivacyPolicyPopCpt.h"
 
 #include <string>
 
@@ -22,7 +24,7 @@ void RegisterEach(host::ComponentRegistry& registry) {
 
 void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
-    RegisterEach<HangupPopCpt, CommonRewardPopCpt, ResourceBar>(registry);
+    RegisterEach<HangupPopCpt, CommonRewardPopCpt, ResourceBar, LoginPanel, PrivacyPolicyPopCpt>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session) : root_(std::move(root)) {
@@ -35,12 +37,15 @@ GameScreens::GameScreens(ScreenRoot::Options root, Session session) : root_(std:
 
 GameScreens::~GameScreens() = default;
 
-void GameScreens::Start(const std::function<void()>& startRules, Begin begin) {
-    PageManager& pages = root_.Pages();
-    const bool startScreen = begin == Begin::AtStartScreen && pages.Configs().count(PageName::LoginPanel) > 0;
-    pages.OpenPage(startScreen ? PageName::LoginPanel : PageName::MainPanel);
-    if (startRules) startRules();
-    ResourceBar::Attach(root_, context_->main);
+void GameScreens::Start(StartFlow::Rules rules, Begin begin) {
+    const bool startScreen = begin == Begin::AtStartScreen && root_.Pages().Configs().count(PageName::LoginPanel) > 0;
+    start_ = std::make_unique<StartFlow>(root_, *context_, std::move(rules),
+                                         [this] { ResourceBar::Attach(root_, context_->main); });
+    if (startScreen) {
+        start_->AtStartScreen();
+    } else {
+        start_->AtMainPanel();
+    }
 }
 
 }  // namespace mg
