@@ -120,6 +120,8 @@ TEST_F(StartFlowTest, FromAFreshInstallationThroughPrivacySignInAndLoadingToTheM
         EXPECT_NE(log.find(line), std::string::npos) << line;
     }
     EXPECT_LT(log.find("开始游戏"), log.find("记录页面MainPanel"));
+    ASSERT_NE(log.find("找不到存档"), std::string::npos);
+    EXPECT_LT(log.find("记录页面MainPanel"), log.find("找不到存档")) << "the main panel is there before the player";
     const std::string prefs = test::ReadAll(dir / "config" / "mousegang" / "prefs.json");
     EXPECT_NE(prefs.find("\"Common:PrivacyPolicy\""), std::string::npos) << prefs;
 

@@ -17,7 +17,10 @@ void LoginPanel::Init() {
     click_ = button.onClick.Subscribe([this] { StartGame(); });
     ShowStart();
     // The music player survives the scene change, so the login music carries on.
-    if (services_) services_->audio.PlayBgm(BgmType::Login, 1.0f);
+    if (services_) {
+        services_->audio.PlayBgm(BgmType::Login, 1.0f);
+        services_->audio.GetNode().dontDestroyOnLoad = true;
+    }
 }
 
 void LoginPanel::Update(const host::FrameTime&) { ShowStart(); }
