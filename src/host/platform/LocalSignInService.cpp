@@ -61,14 +61,17 @@ void LocalSignInService::SignIn(std::function<void(SignInAnswer<std::string>)> a
         Later([this, answer = std::move(answer)] { Finish(true, answer); });
         return;
     }
-    if (prompting_) {
-        Later([answer = std::move(answer)] { answer(SignInFailure{kSignInCancelled, "登录界面已打开"}); });
-        return;
-    }
+    // A sign-in asked for while the screen is up is answered with the player's choice there.
+    signIns_.push_back(std::move(answer));
+    if (prompting_) return;
     prompting_ = true;
-    prompt_->Show([this, answer = std::move(answer)](bool signedIn) {
+    prompt_->Show([this](bool signedIn) {
         prompting_ = false;
-        Later([this, signedIn, answer] { Finish(signedIn, answer); });
+        std::vector<std::function<void(SignInAnswer<std::string>)>> waiting;
+        waiting.swap(signIns_);
+        Later([this, signedIn, waiting = std::move(waiting)] {
+            for (const auto& w : waiting) Finish(signedIn, w);
+        });
     });
 }
 

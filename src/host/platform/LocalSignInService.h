@@ -57,6 +57,8 @@ private:
     bool initialised_ = false;
     bool prompting_ = false;
     std::vector<std::function<void()>> due_;
+    // Interactive sign-ins waiting for the player's choice on the screen.
+    std::vector<std::function<void(SignInAnswer<std::string>)>> signIns_;
     // Profile queries made before anyone signed in, answered at the sign-in.
     std::vector<std::function<void(SignInAnswer<SignInProfile>)>> waitingProfiles_;
 };

@@ -62,12 +62,16 @@ TEST_F(SignInTest, TheFirstSignInCreatesTheOpenIdOnceAndLaterStartsAreSilent) {
     EXPECT_FALSE(cached) << "the profile waits for a sign-in";
 
     std::optional<SignInAnswer<std::string>> signedIn;
+    std::optional<SignInAnswer<std::string>> again;
     s.SignIn([&](SignInAnswer<std::string> a) { signedIn = a; });
-    ASSERT_EQ(prompt.shown, 1);
+    s.SignIn([&](SignInAnswer<std::string> a) { again = a; });
+    ASSERT_EQ(prompt.shown, 1) << "one screen for both";
     prompt.Answer(true);
     s.Update();
     ASSERT_TRUE(signedIn);
     EXPECT_TRUE(std::holds_alternative<std::string>(*signedIn));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(std::holds_alternative<std::string>(*again));
     ASSERT_TRUE(cached);
     const std::string id = std::get<SignInProfile>(*cached).openId;
     EXPECT_EQ(id.size(), 32u);
