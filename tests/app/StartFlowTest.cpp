@@ -135,6 +135,21 @@ TEST_F(StartFlowTest, FromAFreshInstallationThroughPrivacySignInAndLoadingToTheM
     EXPECT_NE(Log().find("已登录"), std::string::npos);
 }
 
+// Going away while the bar loads (the player not online yet) neither saves nor pays out: the
+// save of the last session is read afterwards as it was.
+TEST_F(StartFlowTest, GoingAwayWhileLoadingLeavesTheSaveAlone) {
+    ASSERT_EQ(Script("first.txt", "frames 1\nclick Init/POP/PrivacyPolicyPop/Window/Confirm\nframes 10\n"
+                                  "click SignInPop/Window/SignIn\nframes 5\nclick Init/root/LoginPanel/Start\nframes 105\n"),
+              0);
+    ASSERT_TRUE(test::Patch(data / "PlayerData.json", "\"10001\":{\"num\":10000.0", "\"10001\":{\"num\":77777.0"));
+    ASSERT_EQ(Script("away.txt", "frames 3\nclick Init/root/LoginPanel/Start\nframes 10\npause\nwait 60\nresume\n"
+                                 "focus-lost\nfocus-gained\nframes 105\ndump " + At("state.json").string() + "\n"),
+              0);
+    simdjson::dom::parser parser;
+    const simdjson::dom::element state = parser.load(At("state.json").string());
+    EXPECT_EQ(double(state["Package"]["10001"]["num"]), 77777.0);
+}
+
 TEST_F(StartFlowTest, DecliningThePolicyOrCancellingTheSignInEndsTheGameWithoutASave) {
     EXPECT_EQ(Script("decline.txt", "frames 1\nclick Init/POP/PrivacyPolicyPop/Window/Cancel\nframes 5\nclick Nowhere\n"), 0);
     EXPECT_FALSE(fs::exists(data / "PlayerData.json"));
