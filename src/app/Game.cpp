@@ -4,7 +4,6 @@
 #include "config/ConfigManager.h"
 #include "config/core/ConfigError.h"
 #include "host/ads/RewardedVideoSettings.h"
-#include "host/ui/AppLifecycle.h"
 
 #include <chrono>
 #include <cstdio>
@@ -80,43 +79,45 @@ Game::Game(const GameOptions& options)
 Game::~Game() = default;
 
 void Game::Start() {
+    GoOnline();
+    StartDaily();
+}
+
+void Game::GoOnline() {
     main_->Online();
     gamer_->Init();
-    daily_->Start();
+    online_ = true;
 }
+
+void Game::StartDaily() { daily_->Start(); }
 
 void Game::Frame(float dt) {
     if (fixedClock_ != nullptr) fixedClock_->Advance(dt);
     ads_->Update(dt);
+    if (eachFrame_) eachFrame_(dt);
+    if (!online_) return;
     gamer_->Tick(dt);
     daily_->Update();
 }
 
-void Game::Pause() { main_->OffLine(); }
+void Game::Pause() {
+    if (online_) main_->OffLine();
+}
 
 void Game::Resume() {
+    if (!online_) return;
     main_->OnlineGetFun();
     daily_->OnResume();
 }
 
 void Game::Quit() {
     log_->Info("离线");
-    quitSaved_ = main_->OffLine();
+    if (online_) quitSaved_ = main_->OffLine();
 }
 
 void Game::PassTime(double seconds) {
     if (fixedClock_ == nullptr) throw std::logic_error("only a fixed clock can be moved without frames");
     fixedClock_->Advance(seconds);
-}
-
-std::vector<host::Subscription> Game::Follow(host::AppLifecycle& life) {
-    std::vector<host::Subscription> hooks;
-    hooks.push_back(life.onPause.Subscribe([this] { Pause(); }));
-    hooks.push_back(life.onFocusLost.Subscribe([this] { Pause(); }));
-    hooks.push_back(life.onResume.Subscribe([this] { Resume(); }));
-    hooks.push_back(life.onFocusGained.Subscribe([this] { Resume(); }));
-    hooks.push_back(life.onQuit.Subscribe([this] { Quit(); }));
-    return hooks;
 }
 
 }  // namespace mg::app

@@ -9,7 +9,6 @@
 #include "framework/ADManager.h"
 #include "host/Clock.h"
 #include "host/DateTime.h"
-#include "host/Event.h"
 #include "host/Files.h"
 #include "host/Log.h"
 #include "host/Random.h"
@@ -20,13 +19,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace host {
-class AppLifecycle;
-}
 
 namespace cfg {
 class ConfigManager;
@@ -59,29 +55,36 @@ public:
 
     // The start sequence without screens: the player online, the tick on it, the daily check.
     void Start();
-    // One frame of `dt` seconds: the tick and the daily check's timer. A fixed clock moves by `dt`.
+    // Its two parts, as the start screen runs them: the player online (the save read or a new
+    // player made, the time away paid out) with the tick on it, then the daily check.
+    void GoOnline();
+    void StartDaily();
+    // Whether the player is online: before that there is nothing to tick, stamp or save.
+    bool Online() const { return online_; }
+    // One frame of `dt` seconds: the tick and the daily check's timer (once online) and the
+    // per-frame step of the platform services. A fixed clock moves by `dt`.
     void Frame(float dt);
-    // The application goes to the background (pause or focus loss) and comes back.
+    // A step every frame runs too, online or not (the platform services' answers).
+    void AlsoEachFrame(std::function<void(float)> step) { eachFrame_ = std::move(step); }
+    // The application goes to the background (pause or focus loss) and comes back. Before the
+    // player is online both do nothing: stamping then would write an empty player over the save.
     void Pause();
     void Resume();
     // The quit path: "离线", stamp and save.
     void Quit();
-    // Whether the quit path ran and its save was written.
-    bool QuitSaved() const { return quitSaved_; }
+    // Whether the quit path ran and its save was written; true when the player never came
+    // online (there was nothing to save).
+    bool QuitSaved() const { return quitSaved_ || !online_; }
     // Moves a fixed clock by `seconds` without a frame: time that passes while the game is in the
     // background or closed. Throws std::logic_error on the system clock.
     void PassTime(double seconds);
-    // Makes the application's life events drive the session: a pause or a focus loss saves, a
-    // resume or a focus gain pays out the time away, a quit runs the quit path. Each hook acts
-    // on its own, so a pause and a focus loss that come together both save. The session
-    // follows the events while the returned subscriptions live.
-    [[nodiscard]] std::vector<host::Subscription> Follow(host::AppLifecycle& life);
 
     // Shows what the rules show on `screens` too (null: in the log only).
     void ShowOn(Presentation* screens) { presentation_->ShowOn(screens); }
 
     host::Log& Log() { return *log_; }
     host::Clock& Clock() { return *clock_; }
+    host::Random& Randomness() { return *random_; }
     MainManager& Main() { return *main_; }
     GamerManager& Gamer() { return *gamer_; }
     DailyManager& Daily() { return *daily_; }
@@ -93,6 +96,8 @@ public:
 private:
     std::filesystem::path dataFolder_;
     bool quitSaved_ = false;
+    bool online_ = false;
+    std::function<void(float)> eachFrame_;
     std::unique_ptr<host::Clock> clock_;
     host::FixedClock* fixedClock_ = nullptr;  // the same clock when it is a fixed one
     std::unique_ptr<host::Random> random_;

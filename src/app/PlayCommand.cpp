@@ -4,7 +4,7 @@
 // time step, pointer, touch and text input go to the scene, and the window's minimise,
 // restore, focus and close (and a phone's background and foreground) become the application's
 // pause, resume, focus and quit events: going away saves, coming back pays out the time away,
-// closing saves.
+// closing saves. Without a display it says so in one line and how to play without a window.
 #include "app/Commands.h"
 #include "app/FramePacer.h"
 #include "app/Game.h"
@@ -14,6 +14,7 @@
 #include "host/audio/AudioSource.h"
 #include "host/audio/MixerAudioDevice.h"
 #include "host/audio/SilentAudioDevice.h"
+#include "host/platform/SdlUrlOpener.h"
 #include "host/render/FontLibrary.h"
 #include "host/render/RedrawPolicy.h"
 #include "host/render/SceneRenderer.h"
@@ -26,8 +27,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace mg::app {
 
@@ -71,6 +74,26 @@ void ReportLifecycle(const SDL_Event& e, host::AppLifecycle& life) {
     }
 }
 
+constexpr const char* kWithoutWindow =
+    "; without a window, play by script with `mousegang script FILE` or run the session with "
+    "`mousegang headless --frames N --dt S`\n";
+
+// Why there is no display to open the window on, or null. Checked before SDL starts, so a
+// desktop without one gets this line instead of the video and sound drivers' noise.
+const char* MissingDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // A driver chosen on purpose (the dummy driver, a console one) is left to SDL to judge.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && *driver != '\0') return nullptr;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
+        return "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    }
+#endif
+    return nullptr;
+}
+
 bool SaveWindow(SDL_Renderer* renderer, const std::string& path, std::string& error) {
     int w = 0;
     int h = 0;
@@ -107,6 +130,18 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
     if (!error.empty()) return Usage(error);
     if (!args.empty()) return Usage("unknown argument '" + args[0] + "'");
 
+    if (const char* missing = MissingDisplay()) {
+        std::fprintf(stderr, "mousegang: %s%s", missing, kWithoutWindow);
+        return 1;
+    }
+    std::optional<host::SdlLibraries> sdl;
+    try {
+        sdl.emplace(true);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mousegang: cannot open a window (%s)%s", e.what(), kWithoutWindow);
+        return 1;
+    }
+
     GameOptions gameOptions;
     gameOptions.dataDir = options.dataDir;
     gameOptions.assetsDir = options.assetsDir;
@@ -115,17 +150,8 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
     if (!session) return 1;
 
     try {
-        host::SdlLibraries sdl(true);
         host::Log& log = session->Log();
         host::Assets assets(options.assetsDir);
-
-        std::string audioError;
-        std::unique_ptr<host::AudioDevice> audio = host::MixerAudioDevice::Open(&audioError, &log);
-        if (!audio) {
-            log.Error("没有声音设备，静音运行: " + audioError);
-            audio = std::make_unique<host::SilentAudioDevice>();
-        }
-        host::AudioSource::SetOutput(audio.get());
 
         std::filesystem::path font = host::FontLibrary::FindDefault(assets);
         if (font.empty()) throw std::runtime_error("no Chinese font found (Fonts/wqy-microhei.ttc in the assets, or the system's)");
@@ -141,7 +167,17 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
         if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
 
-        SessionScreens screens(*session, assets, *audio);
+        // Sound only once the window stands, so a machine without a display hears no sound
+        // drivers' complaints before it is told.
+        std::string audioError;
+        std::unique_ptr<host::AudioDevice> audio = host::MixerAudioDevice::Open(&audioError, &log);
+        if (!audio) {
+            log.Error("没有声音设备，静音运行: " + audioError);
+            audio = std::make_unique<host::SilentAudioDevice>();
+        }
+        host::AudioSource::SetOutput(audio.get());
+
+        SessionScreens screens(*session, assets, *audio, std::make_unique<host::platform::SdlUrlOpener>(log));
         host::AppLifecycle& life = screens.Lifecycle();
         host::Scene& scene = screens.Scene();
         auto keyboard = scene.Input().onTextFocus.Subscribe([](bool on) {

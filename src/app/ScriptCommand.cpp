@@ -48,7 +48,8 @@ public:
     void Run(const std::vector<ScriptStep>& steps) {
         host::AppLifecycle& life = screens_.Lifecycle();
         for (const ScriptStep& step : steps) {
-            if (life.Quitted()) break;
+            // The game itself may end it (a declined privacy policy, a cancelled sign-in).
+            if (life.Quitted() || life.QuitRequested()) break;
             Do(step, life);
         }
         life.Quit();

@@ -7,6 +7,8 @@
 #include "screens/HangupPopCpt.h"
 #include "screens/ResourceBar.h"
 #include "screens/main/MainPanel.h"
+#include "screens/start/LoginPanel.h"
+#include "screens/start/PrivacyPolicyPopCpt.h"
 
 #include <string>
 
@@ -24,7 +26,7 @@ void RegisterEach(host::ComponentRegistry& registry) {
 
 void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
-    RegisterEach<MainPanel, HangupPopCpt, CommonRewardPopCpt, ResourceBar>(registry);
+    RegisterEach<MainPanel, HangupPopCpt, CommonRewardPopCpt, ResourceBar, LoginPanel, PrivacyPolicyPopCpt>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)
@@ -48,14 +50,15 @@ void GameScreens::OpenItemDetail(int32_t itemId) {
     context_->OpenIfBuilt(PageName::GeneralItemDetialPop);
 }
 
-void GameScreens::Start(const std::function<void()>& startRules, Begin begin) {
-    PageManager& pages = root_.Pages();
-    const bool startScreen = begin == Begin::AtStartScreen && pages.Configs().count(PageName::LoginPanel) > 0;
-    Page* first = pages.OpenPage(startScreen ? PageName::LoginPanel : PageName::MainPanel);
-    if (startRules) startRules();
-    // The main panel is filled once the player is online.
-    if (auto* main = dynamic_cast<MainPanel*>(first)) main->ApplyInfo();
-    ResourceBar::Attach(root_, context_->main);
+void GameScreens::Start(StartFlow::Rules rules, Begin begin) {
+    const bool startScreen = begin == Begin::AtStartScreen && root_.Pages().Configs().count(PageName::LoginPanel) > 0;
+    start_ = std::make_unique<StartFlow>(root_, *context_, std::move(rules),
+                                         [this] { ResourceBar::Attach(root_, context_->main); });
+    if (startScreen) {
+        start_->AtStartScreen();
+    } else {
+        start_->AtMainPanel();
+    }
 }
 
 }  // namespace mg

@@ -7,6 +7,7 @@
 #include "framework/ScreenContext.h"
 #include "framework/ScreenRoot.h"
 #include "screens/ScreenPresentation.h"
+#include "screens/start/StartFlow.h"
 
 #include <functional>
 #include <memory>
@@ -43,9 +44,12 @@ public:
     // Where the screens begin: the start screen when the page configuration has one, or
     // straight at the main panel (tools and scripts that test what comes after the start).
     enum class Begin { AtStartScreen, AtMainPanel };
-    // Opens the first screen, runs `startRules` (the session's start: the save, the catch-up),
-    // then shows the resource bar of the player it brought online.
-    void Start(const std::function<void()>& startRules, Begin begin = Begin::AtStartScreen);
+    // The start scene with the sign-in, or the start sequence at once (`rules` are the
+    // session's steps and the platform services); it ends with the resource bar of the player
+    // it brought online.
+    void Start(StartFlow::Rules rules, Begin begin = Begin::AtStartScreen);
+    // The start-up (none before Start).
+    StartFlow* Startup() { return start_.get(); }
 
     ScreenRoot& Root() { return root_; }
     host::Scene& Scene() { return root_.Scene(); }
@@ -59,8 +63,10 @@ public:
 private:
     void OpenItemDetail(int32_t itemId);
 
-    // In this order, so the pages (in the root's scene) go before the context they use.
+    // In this order, so the pages (in the root's scene) go before the context and the start-up
+    // they use.
     std::unique_ptr<ScreenContext> context_;
+    std::unique_ptr<StartFlow> start_;
     ScreenRoot root_;
     std::unique_ptr<ScreenPresentation> presentation_;
 };

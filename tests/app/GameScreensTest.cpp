@@ -215,7 +215,7 @@ TEST(ScriptTools, AFailedTapNamesTheTapsThatWouldWorkAndFilesNeedTheirFolder) {
     fs::create_directories(dir);
     std::ofstream(dir / "tap.txt") << "frames 1\nclick UGUI/Panels/MainPanel/Buttons/Shopbtnn\n";
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Main({"script", (dir / "tap.txt").string(), "--data-dir", (dir / "data").string()}), 1);
+    EXPECT_EQ(Main({"script", "--skip-start", (dir / "tap.txt").string(), "--data-dir", (dir / "data").string()}), 1);
     const std::string tap = testing::internal::GetCapturedStderr();
     EXPECT_NE(tap.find("line 2: nothing to click at"), std::string::npos) << tap;
     EXPECT_NE(tap.find("taps reach:\n  UGUI/Panels/MainPanel/Buttons/Shopbtn"), std::string::npos) << tap;

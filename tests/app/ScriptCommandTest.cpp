@@ -96,7 +96,7 @@ TEST(ScriptRun, ASessionWithTimeAwayPaysOutOnReturnAndSaves) {
                                        "wait 1200\n"
                                        "resume\n"
                                        "dump " + (dir / "state.json").string() + "\n";
-    ASSERT_EQ(mg::app::Main({"script", (dir / "play.txt").string(), "--data-dir", data.string(), "--seed", "1", "--now",
+    ASSERT_EQ(mg::app::Main({"script", "--skip-start", (dir / "play.txt").string(), "--data-dir", data.string(), "--seed", "1", "--now",
                              "2026-03-14 09:30:00"}),
               0);
     const std::string log = mg::app::test::ReadAll(data / "mousegang.log");
@@ -118,7 +118,7 @@ TEST(ScriptRun, ASessionWithTimeAwayPaysOutOnReturnAndSaves) {
 void FirstSessionWithAnIndustry(const fs::path& dir, const fs::path& data) {
     fs::create_directories(dir);
     std::ofstream(dir / "first.txt") << "frames 1\n";
-    ASSERT_EQ(mg::app::Main({"script", (dir / "first.txt").string(), "--data-dir", data.string(), "--now",
+    ASSERT_EQ(mg::app::Main({"script", "--skip-start", (dir / "first.txt").string(), "--data-dir", data.string(), "--now",
                              "2026-03-14 09:30:00"}),
               0);
     ASSERT_TRUE(mg::app::test::Patch(data / "PlayerData.json", "\"IndustryList\":{}",
@@ -129,7 +129,7 @@ void FirstSessionWithAnIndustry(const fs::path& dir, const fs::path& data) {
 // Runs `steps` as a session at 09:50 on `data` and returns the money the dumped state holds.
 double MoneyAfter(const fs::path& dir, const fs::path& data, const std::string& steps) {
     std::ofstream(dir / "back.txt") << steps << "dump " + (dir / "state.json").string() + "\n";
-    EXPECT_EQ(mg::app::Main({"script", (dir / "back.txt").string(), "--data-dir", data.string(), "--now",
+    EXPECT_EQ(mg::app::Main({"script", "--skip-start", (dir / "back.txt").string(), "--data-dir", data.string(), "--now",
                              "2026-03-14 09:50:00"}),
               0);
     simdjson::dom::parser parser;
@@ -201,23 +201,23 @@ TEST(ScriptRun, AStepThatCannotBeDoneFailsWithItsLine) {
     std::ofstream(dir / "bad.txt") << "frames 1\nclick UGUI/Panels/MainPanel/Buttons/Nowhere\nquit\n";
     std::ofstream(dir / "typo.txt") << "frames 1\nclik UGUI\n";
     testing::internal::CaptureStderr();
-    EXPECT_EQ(mg::app::Main({"script", (dir / "bad.txt").string(), "--data-dir", (dir / "data").string()}), 1);
+    EXPECT_EQ(mg::app::Main({"script", "--skip-start", (dir / "bad.txt").string(), "--data-dir", (dir / "data").string()}), 1);
     const std::string failed = testing::internal::GetCapturedStderr();
     EXPECT_NE(failed.find("line 2: nothing to click at 'UGUI/Panels/MainPanel/Buttons/Nowhere'"), std::string::npos) << failed;
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(mg::app::Main({"script", (dir / "typo.txt").string(), "--data-dir", (dir / "typo").string()}), 2);
+    EXPECT_EQ(mg::app::Main({"script", "--skip-start", (dir / "typo.txt").string(), "--data-dir", (dir / "typo").string()}), 2);
     const std::string typo = testing::internal::GetCapturedStderr();
     EXPECT_NE(typo.find("typo.txt:2: unknown action 'clik'"), std::string::npos) << typo;
     EXPECT_FALSE(fs::exists(dir / "typo")) << "nothing runs before the whole script is read";
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(mg::app::Main({"script", dir.string(), "--data-dir", (dir / "folder").string()}), 2);
+    EXPECT_EQ(mg::app::Main({"script", "--skip-start", dir.string(), "--data-dir", (dir / "folder").string()}), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read"), std::string::npos);
     // A data folder that cannot be written: the run says the save was not written.
     std::ofstream(dir / "short.txt") << "frames 1\n";
     testing::internal::CaptureStderr();
-    EXPECT_EQ(mg::app::Main({"script", (dir / "short.txt").string(), "--data-dir", "/proc/mg_no_such_folder"}), 1);
+    EXPECT_EQ(mg::app::Main({"script", "--skip-start", (dir / "short.txt").string(), "--data-dir", "/proc/mg_no_such_folder"}), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("the save could not be written"), std::string::npos);
     fs::remove_all(dir);
 }

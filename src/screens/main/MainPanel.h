@@ -4,6 +4,7 @@
 // comes back to it.
 #pragma once
 
+#include "framework/InfoPage.h"
 #include "framework/PageClass.h"
 #include "host/Event.h"
 
@@ -18,7 +19,7 @@ namespace mg {
 
 class RedDotInfo;
 
-class MainPanel final : public PageClass<MainPanel> {
+class MainPanel final : public PageClass<MainPanel>, public InfoPage {
 public:
     static constexpr std::string_view kTypeName = "MainPanel";
 
@@ -38,7 +39,7 @@ public:
     // Finds the buttons and badges, wires the buttons and follows the campaign's progress.
     void Init() override;
     // Once the player is online: the main music, the badges, guide 1, the locks.
-    void ApplyInfo();
+    void ApplyInfo() override;
     // The locks and the free-gift button, from the campaign's progress.
     void UpdateView();
     void CheckRedDot();
