@@ -14,6 +14,7 @@
 #include "host/Log.h"
 #include "host/Random.h"
 #include "host/ads/LocalRewardedVideo.h"
+#include "host/net/CurlHttpClient.h"
 #include "rules/DailyManager.h"
 #include "rules/GamerManager.h"
 #include "rules/MainManager.h"
@@ -59,7 +60,8 @@ public:
 
     // The start sequence without screens: the player online, the tick on it, the daily check.
     void Start();
-    // One frame of `dt` seconds: the tick and the daily check's timer. A fixed clock moves by `dt`.
+    // One frame of `dt` seconds: the tick, the daily check's timer and the web requests moving
+    // on (never waiting for them). A fixed clock moves by `dt`.
     void Frame(float dt);
     // The application goes to the background (pause or focus loss) and comes back.
     void Pause();
@@ -88,6 +90,7 @@ public:
     ADManager& Ads() { return *ads_; }
     host::LocalRewardedVideo& Video() { return *video_; }
     FeatureServices& Features() { return *features_; }
+    host::net::CurlHttpClient& Http() { return *http_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
 private:
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<host::LocalRewardedVideo> video_;
     std::unique_ptr<ADManager> ads_;
     std::unique_ptr<DrawPresentation> drawPages_;
+    std::unique_ptr<host::net::CurlHttpClient> http_;
     std::unique_ptr<FeatureServices> features_;
 };
 
