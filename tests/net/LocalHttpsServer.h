@@ -1,6 +1,6 @@
 // A real HTTPS server on 127.0.0.1 for the network tests: a certificate made on the spot with
 // OpenSSL (self-signed, naming the address or another host), an ephemeral port, a handler the
-// test chooses, and a record of every request it received. Also a pump that polls a client
+// test chooses, a record of every request it received and a gate to hold answers back. Also a pump that polls a client
 // the way frames do until something happens.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -64,6 +65,28 @@ struct TestCertificate {
         EVP_PKEY_free(pkey);
         return out;
     }
+};
+
+// Holds a handler until the test opens it (or five seconds pass, so a broken test still ends).
+class Gate {
+public:
+    // True when opened by the test, false when the wait ran out.
+    bool Wait() {
+        std::unique_lock<std::mutex> lock(m_);
+        return cv_.wait_for(lock, std::chrono::seconds(5), [this] { return open_; });
+    }
+    void Open() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            open_ = true;
+        }
+        cv_.notify_all();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool open_ = false;
 };
 
 struct ReceivedRequest {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <optional>
 
 namespace mg::test {
@@ -17,28 +16,6 @@ namespace fs = std::filesystem;
 using host::net::CurlHttpClient;
 using host::net::HttpPost;
 using host::net::HttpResult;
-
-// Holds a handler until the test opens it (or five seconds pass, so a broken test still ends).
-class Gate {
-public:
-    // True when opened by the test, false when the wait ran out.
-    bool Wait() {
-        std::unique_lock<std::mutex> lock(m_);
-        return cv_.wait_for(lock, std::chrono::seconds(5), [this] { return open_; });
-    }
-    void Open() {
-        {
-            std::lock_guard<std::mutex> lock(m_);
-            open_ = true;
-        }
-        cv_.notify_all();
-    }
-
-private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    bool open_ = false;
-};
 
 class HttpsClient : public ::testing::Test {
 protected:
