@@ -3,6 +3,8 @@
 #include "framework/PageManager.h"
 #include "host/ui/ComponentRegistry.h"
 #include "screens/CommonRewardPopCpt.h"
+#include "screens/FreeGiftPopCpt.h"
+#include "screens/GiftPopCpt.h"
 #include "screens/HangupPopCpt.h"
 #include "screens/ResourceBar.h"
 
@@ -22,7 +24,7 @@ void RegisterEach(host::ComponentRegistry& registry) {
 
 void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
-    RegisterEach<HangupPopCpt, CommonRewardPopCpt, ResourceBar>(registry);
+    RegisterEach<HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session) : root_(std::move(root)) {

@@ -7,6 +7,7 @@
 #include "net/LocalHttpsServer.h"
 
 #include "features/GiftCodeManager.h"
+#include "features/GiftPopModel.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,30 @@ TEST_F(GiftCodes, TheRunEndingWhileARequestWaitsCancelsIt) {
     ASSERT_TRUE(PumpUntil(world->http, [&] { return !server->Received().empty(); }));
     world.reset();
     gate.Open();
+}
+
+TEST_F(GiftCodes, ThePopUpSendsForTheAccountOfItsOpeningAndClosingItLosesNoReward) {
+    Gate gate;
+    Serve([&](const httplib::Request&, httplib::Response& res) {
+        gate.Wait();
+        res.set_content(Answer(kVip), "application/json");
+    });
+    std::string account = "open-1";
+    Gifts().SetAccountSource([&] { return account; });
+    int closed = 0;
+    auto pop = std::make_unique<GiftPopModel>(Gifts(), [&] { ++closed; });
+    account = "open-2";
+    pop->SetCode("VIPCODE");
+    pop->CheckClick();
+    pop->BackClick();
+    EXPECT_EQ(closed, 1);
+    pop.reset();
+    ASSERT_TRUE(PumpUntil(world->http, [&] { return !server->Received().empty(); }));
+    EXPECT_NE(server->Received()[0].body.find(R"("gift_code":"VIPCODE","character_id":"open-1")"), std::string::npos);
+    const auto before = Holdings();
+    gate.Open();
+    ASSERT_TRUE(PumpUntil(world->http, [&] { return Gifts().Running() == 0; }));
+    EXPECT_EQ(Gained(before), (std::map<int32_t, double>{{10001, 100000}, {10002, 2000}}));
 }
 
 }  // namespace
