@@ -1,7 +1,8 @@
 // What the gift-code path costs a frame: one Poll of the HTTPS client with nothing running and
 // with 1, 8 and 64 requests waiting on a server that never answers (a local socket that takes
-// connections and says nothing), and the request signature (SHA-1 of timestamp, nonce and
-// client id).
+// connections and says nothing); the frames that start a request (post, connect, send the TLS
+// greeting), which is where a new connection spends its time; and the request signature
+// (SHA-1 of timestamp, nonce and client id).
 #include "features/GiftCodeManager.h"
 #include "host/net/CurlHttpClient.h"
 
@@ -52,6 +53,19 @@ void BM_PollWithRequestsWaiting(benchmark::State& state) {
     if (client.Running() != static_cast<size_t>(state.range(0))) state.SkipWithError("a request ended");
 }
 BENCHMARK(BM_PollWithRequestsWaiting)->Arg(0)->Arg(1)->Arg(8)->Arg(64);
+
+void BM_StartARequest(benchmark::State& state) {
+    SilentServer server;
+    host::net::CurlHttpClient client({.caFile = "", .timeoutSeconds = 3600});
+    for (auto _ : state) {
+        host::Subscription handle =
+            client.Post({server.Url(), {{"Content-Type", "application/json"}}, "{}"}, [](const host::net::HttpResult&) {});
+        client.Poll();
+        client.Poll();
+    }
+}
+// Fewer starts than the silent socket queues, so every one really connects.
+BENCHMARK(BM_StartARequest)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 void BM_GetSign(benchmark::State& state) {
     int64_t timestamp = 1773480600;

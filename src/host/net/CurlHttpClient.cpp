@@ -1,6 +1,8 @@
 #include "host/net/CurlHttpClient.h"
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <algorithm>
 #include <mutex>
@@ -39,6 +41,9 @@ struct CurlHttpClient::Transfer {
 
 struct CurlHttpClient::State {
     CURLM* multi = nullptr;
+    // The trusted authorities, read once when the client is made: loading the system's bundle
+    // takes tens of milliseconds, which every new connection would otherwise spend inside a frame.
+    X509_STORE* store = nullptr;
     uint64_t nextId = 1;
     std::map<uint64_t, std::unique_ptr<Transfer>> transfers;
 
@@ -51,6 +56,35 @@ struct CurlHttpClient::State {
 };
 
 namespace {
+
+// Hands every new TLS connection the store read once.
+CURLcode UseStore(CURL*, void* sslContext, void* store) {
+    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslContext), static_cast<X509_STORE*>(store));
+    return CURLE_OK;
+}
+
+// The authorities of `caFile`, or the system's (where this libcurl looks by default).
+X509_STORE* ReadStore(const std::string& caFile) {
+    X509_STORE* store = X509_STORE_new();
+    if (store == nullptr) throw std::runtime_error("cannot make a certificate store");
+    if (!caFile.empty()) {
+        // A file that cannot be read leaves the store empty: every server is then refused.
+        X509_STORE_load_file(store, caFile.c_str());
+        return store;
+    }
+    CURL* probe = curl_easy_init();
+    char* file = nullptr;
+    char* path = nullptr;
+    if (probe != nullptr) {
+        curl_easy_getinfo(probe, CURLINFO_CAINFO, &file);
+        curl_easy_getinfo(probe, CURLINFO_CAPATH, &path);
+    }
+    if (file != nullptr) X509_STORE_load_file(store, file);
+    if (path != nullptr) X509_STORE_load_path(store, path);
+    if (file == nullptr && path == nullptr) X509_STORE_set_default_paths(store);
+    if (probe != nullptr) curl_easy_cleanup(probe);
+    return store;
+}
 
 size_t Collect(char* data, size_t size, size_t count, void* user) {
     auto* response = static_cast<std::string*>(user);
@@ -66,11 +100,13 @@ CurlHttpClient::CurlHttpClient(Options options) : state_(std::make_shared<State>
     GlobalInit();
     state_->multi = curl_multi_init();
     if (state_->multi == nullptr) throw std::runtime_error("libcurl could not make a transfer set");
+    state_->store = ReadStore(options_.caFile);
 }
 
 CurlHttpClient::~CurlHttpClient() {
     while (!state_->transfers.empty()) state_->Remove(state_->transfers.begin()->first);
     curl_multi_cleanup(state_->multi);
+    X509_STORE_free(state_->store);
 }
 
 Subscription CurlHttpClient::Post(HttpPost post, std::function<void(const HttpResult&)> done) {
@@ -90,7 +126,11 @@ Subscription CurlHttpClient::Post(HttpPost post, std::function<void(const HttpRe
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options_.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options_.caFile.c_str());
+    // The store read at the start replaces libcurl's own loading of the authorities.
+    curl_easy_setopt(e, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(e, CURLOPT_CAPATH, nullptr);
+    curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, &UseStore);
+    curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, state_->store);
     curl_easy_setopt(e, CURLOPT_POST, 1L);
     curl_easy_setopt(e, CURLOPT_POSTFIELDS, transfer->body.data());
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));

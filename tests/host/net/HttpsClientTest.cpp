@@ -1,5 +1,6 @@
 // The HTTPS client against a real local server: what the server receives, answers with an
-// error status, certificates that do not verify and plain http refused, cancelling by dropping
+// error status, certificates that do not verify (also against the system's authorities) and
+// plain http refused, cancelling by dropping
 // the handle or the client, a slow server that frames keep polling past, and the time limit.
 #include "host/net/CurlHttpClient.h"
 #include "host/net/Sha1.h"
@@ -74,23 +75,28 @@ TEST_F(HttpsClient, AnErrorStatusIsAFailureThatKeepsTheBody) {
 }
 
 TEST_F(HttpsClient, ServersWhoseCertificateDoesNotVerifyAreRefusedBeforeTheBodyGoes) {
+    enum class Trust { AnotherCertificate, TheServedOne, TheSystemsAuthorities };
     struct Case {
         const char* what;
         std::string serverAltName;  // what the server's certificate names
-        bool trusted;               // whether the client's CA file holds it
+        Trust trust;                // what the client's CA setting holds
     };
-    for (const Case& c : {Case{"issuer not trusted", "IP:127.0.0.1", false},
-                          Case{"certificate for another host", "DNS:other.example", true}}) {
+    for (const Case& c : {Case{"issuer not trusted", "IP:127.0.0.1", Trust::AnotherCertificate},
+                          Case{"certificate for another host", "DNS:other.example", Trust::TheServedOne},
+                          Case{"self-signed, system authorities", "IP:127.0.0.1", Trust::TheSystemsAuthorities}}) {
         SCOPED_TRACE(c.what);
-        const TestCertificate served = TestCertificate::Make(dir, std::string("served_") + (c.trusted ? "t" : "u"), c.serverAltName);
+        const TestCertificate served = TestCertificate::Make(dir, "served_" + std::to_string(int(c.trust)), c.serverAltName);
         LocalHttpsServer server(served, Answer(200, "{}"));
-        CurlHttpClient client({.caFile = (c.trusted ? served.cert : cert.cert).string(), .timeoutSeconds = 10});
+        const std::string ca = c.trust == Trust::AnotherCertificate ? cert.cert.string()
+                               : c.trust == Trust::TheServedOne     ? served.cert.string()
+                                                                    : std::string();
+        CurlHttpClient client({.caFile = ca, .timeoutSeconds = 10});
         std::optional<HttpResult> result;
         auto handle = client.Post(Post(server.Url()), [&](const HttpResult& r) { result = r; });
         ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
         EXPECT_FALSE(result->transferred);
         EXPECT_FALSE(result->Succeeded());
-        EXPECT_NE(result->error, "");
+        EXPECT_NE(result->error.find("SSL"), std::string::npos) << result->error;
         EXPECT_TRUE(server.Received().empty());
     }
 }
