@@ -4,6 +4,7 @@
 #include "config/ConfigManager.h"
 #include "config/core/ConfigError.h"
 #include "host/ads/RewardedVideoSettings.h"
+#include "host/net/GiftCodeSettings.h"
 
 #include <chrono>
 #include <cstdio>
@@ -73,7 +74,10 @@ Game::Game(const GameOptions& options)
     video_ = std::make_unique<host::LocalRewardedVideo>(host::LocalRewardedVideo::Settings{}, log_.get());
     ads_ = std::make_unique<ADManager>(*video_, *main_, host::RewardedVideoSettings::Read(host::Assets(options.assetsDir)));
     drawPages_ = std::make_unique<LoggingDrawPages>(*log_);
-    features_ = std::make_unique<FeatureServices>(*main_, *ads_, *drawPages_, daily_.get());
+    host::GiftCodeSettings gifts = host::GiftCodeSettings::Read(host::Assets(options.assetsDir));
+    http_ = std::make_unique<host::net::CurlHttpClient>(
+        host::net::CurlHttpClient::Options{.caFile = gifts.CaFile, .timeoutSeconds = gifts.TimeoutSeconds});
+    features_ = std::make_unique<FeatureServices>(*main_, *ads_, *drawPages_, daily_.get(), *http_, std::move(gifts));
 }
 
 Game::~Game() = default;
@@ -94,6 +98,7 @@ void Game::StartDaily() { daily_->Start(); }
 void Game::Frame(float dt) {
     if (fixedClock_ != nullptr) fixedClock_->Advance(dt);
     ads_->Update(dt);
+    http_->Poll();
     if (eachFrame_) eachFrame_(dt);
     if (!online_) return;
     gamer_->Tick(dt);

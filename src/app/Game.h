@@ -13,6 +13,7 @@
 #include "host/Log.h"
 #include "host/Random.h"
 #include "host/ads/LocalRewardedVideo.h"
+#include "host/net/CurlHttpClient.h"
 #include "rules/DailyManager.h"
 #include "rules/GamerManager.h"
 #include "rules/MainManager.h"
@@ -61,8 +62,9 @@ public:
     void StartDaily();
     // Whether the player is online: before that there is nothing to tick, stamp or save.
     bool Online() const { return online_; }
-    // One frame of `dt` seconds: the tick and the daily check's timer (once online) and the
-    // per-frame step of the platform services. A fixed clock moves by `dt`.
+    // One frame of `dt` seconds: the tick and the daily check's timer (once online), the
+    // per-frame step of the platform services and the web requests moving on (never waiting
+    // for them). A fixed clock moves by `dt`.
     void Frame(float dt);
     // A step every frame runs too, online or not (the platform services' answers).
     void AlsoEachFrame(std::function<void(float)> step) { eachFrame_ = std::move(step); }
@@ -91,6 +93,7 @@ public:
     ADManager& Ads() { return *ads_; }
     host::LocalRewardedVideo& Video() { return *video_; }
     FeatureServices& Features() { return *features_; }
+    host::net::CurlHttpClient& Http() { return *http_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
 private:
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<host::LocalRewardedVideo> video_;
     std::unique_ptr<ADManager> ads_;
     std::unique_ptr<DrawPresentation> drawPages_;
+    std::unique_ptr<host::net::CurlHttpClient> http_;
     std::unique_ptr<FeatureServices> features_;
 };
 

@@ -5,8 +5,9 @@
 
 namespace mg {
 
-FeatureServices::FeatureServices(MainManager& main, RewardedVideo& video, DrawPresentation& pages, DailyManager* daily)
-    : draws(main, pages), shop(main, video), tasks(main) {
+FeatureServices::FeatureServices(MainManager& main, RewardedVideo& video, DrawPresentation& pages, DailyManager* daily,
+                                 host::net::HttpClient& http, host::GiftCodeSettings giftSettings)
+    : draws(main, pages), shop(main, video), tasks(main), gifts(main, http, std::move(giftSettings)) {
     SessionSteps& steps = main.Steps();
     steps.Bind(NewPlayerStep::DayTasks, [this] { tasks.ResetDayTask(); });
     steps.Bind(NewPlayerStep::Shop, [this] { shop.ResetShop(); });

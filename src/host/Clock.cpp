@@ -24,6 +24,16 @@ double SystemClock::RealtimeSinceStartup() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
+int64_t SystemClock::UnixSeconds() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+int64_t FixedClock::UnixSeconds() const {
+    const int64_t millis = now_.Millis() - DateTime::FromCivil(1970, 1, 1).Millis();
+    // Floor, so a moment before 1970 stays in the second it belongs to.
+    return millis >= 0 ? millis / 1000 : -((-millis + 999) / 1000);
+}
+
 void FixedClock::Advance(double seconds) {
     // Beyond about 3000 years the time would not fit a save's "yyyy-MM-dd HH:mm:ss" stamp.
     constexpr double kLongest = 1e11;

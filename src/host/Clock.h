@@ -5,6 +5,7 @@
 #include "host/DateTime.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace host {
 
@@ -14,6 +15,8 @@ public:
     virtual DateTime Now() const = 0;
     // Seconds of real time since the program started (unaffected by wall-clock changes).
     virtual double RealtimeSinceStartup() const = 0;
+    // Whole seconds since 1970-01-01 00:00 UTC, what web services stamp requests with.
+    virtual int64_t UnixSeconds() const = 0;
 };
 
 // The machine's clock, in the local time zone.
@@ -22,6 +25,7 @@ public:
     SystemClock();
     DateTime Now() const override;
     double RealtimeSinceStartup() const override;
+    int64_t UnixSeconds() const override;
 
 private:
     std::chrono::steady_clock::time_point start_;
@@ -33,6 +37,8 @@ public:
     explicit FixedClock(DateTime now = DateTime::FromCivil(2026, 1, 1, 12)) : now_(now) {}
     DateTime Now() const override { return now_; }
     double RealtimeSinceStartup() const override { return realtime_; }
+    // Reads the fixed wall clock as UTC, so a test knows the stamp it will see.
+    int64_t UnixSeconds() const override;
     void Set(DateTime now) { now_ = now; }
     // Moves the wall clock and the real time forward by `seconds`.
     void Advance(double seconds);

@@ -4,6 +4,8 @@
 #include "host/Log.h"
 #include "host/ui/ComponentRegistry.h"
 #include "screens/CommonRewardPopCpt.h"
+#include "screens/FreeGiftPopCpt.h"
+#include "screens/GiftPopCpt.h"
 #include "screens/HangupPopCpt.h"
 #include "screens/ResourceBar.h"
 #include "screens/main/MainPanel.h"
@@ -26,7 +28,8 @@ void RegisterEach(host::ComponentRegistry& registry) {
 
 void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
-    RegisterEach<MainPanel, HangupPopCpt, CommonRewardPopCpt, ResourceBar, LoginPanel, PrivacyPolicyPopCpt>(registry);
+    RegisterEach<MainPanel, HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
+                 PrivacyPolicyPopCpt>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)

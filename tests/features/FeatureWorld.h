@@ -1,10 +1,14 @@
 // Test helper for the feature services: the rules' world with draw, shop and task tables, a
-// scripted rewarded video and a recorder of the draw pages.
+// scripted rewarded video, a recorder of the draw pages, and an HTTPS client for gift codes
+// (aimed at a test's own server by `gifts`).
 #pragma once
 
 #include "features/DrawPanelModel.h"
 #include "features/DrawPresentation.h"
 #include "features/FeatureServices.h"
+#include "host/Files.h"
+#include "host/net/CurlHttpClient.h"
+#include "host/net/GiftCodeSettings.h"
 #include "rules/RulesWorld.h"
 #include "rules/ScriptedVideo.h"
 
@@ -86,11 +90,14 @@ inline cfg::fixture::FixtureDocs FeatureDocs() {
 
 class FeatureWorld : public RulesWorld {
 public:
-    explicit FeatureWorld(const cfg::fixture::FixtureDocs& docs = FeatureDocs())
-        : RulesWorld(docs), services(M(), video, pages, nullptr) {}
+    explicit FeatureWorld(const cfg::fixture::FixtureDocs& docs = FeatureDocs(),
+                          host::GiftCodeSettings gifts = host::GiftCodeSettings::Read(host::Assets(MG_DEFAULT_ASSETS)),
+                          host::net::CurlHttpClient::Options http = {})
+        : RulesWorld(docs), http(std::move(http)), services(M(), video, pages, nullptr, this->http, std::move(gifts)) {}
 
     ScriptedVideo video;
     RecordingDrawPages pages;
+    host::net::CurlHttpClient http;
     FeatureServices services;
 };
 

@@ -4,6 +4,9 @@
 #include "features/DrawPresentation.h"
 #include "features/FeatureServices.h"
 #include "framework/ADManager.h"
+#include "host/Files.h"
+#include "host/net/CurlHttpClient.h"
+#include "host/net/GiftCodeSettings.h"
 #include "host/ads/LocalRewardedVideo.h"
 #include "rules/RulesWorld.h"
 
@@ -134,7 +137,9 @@ public:
 
 TEST_F(Ads, ShopVideoPurchaseCountsAgainstTheDailyLimit) {
     RecordingPages pages;
-    mg::FeatureServices services(w.M(), ads, pages, nullptr);
+    host::net::CurlHttpClient http({});
+    mg::FeatureServices services(w.M(), ads, pages, nullptr, http,
+                                 host::GiftCodeSettings::Read(host::Assets(MG_DEFAULT_ASSETS)));
     w.random.Ints({1});
     services.shop.ResetShop();
     Run(1.0);
