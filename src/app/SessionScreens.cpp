@@ -5,6 +5,8 @@
 #include "host/Files.h"
 #include "host/platform/LoggingUrlOpener.h"
 #include "host/platform/PlatformStore.h"
+#include "screens/start/StartFlow.h"
+#include "framework/LoginManager.h"
 
 #include <stdexcept>
 
@@ -39,6 +41,16 @@ SessionScreens::SessionScreens(Game& game, const host::Assets& assets, host::Aud
       playTime_(std::make_unique<host::platform::LocalPlayTimeService>(platform_.playTime, game.Clock(), *store_,
                                                                        game.Log())) {
     game_.ShowOn(&screens_.Shown());
+    ScreenContext& context = screens_.Context();
+    context.openUrl = [this](const std::string& url) { return urls_->OpenUrl(url); };
+    context.privacyPolicyUrl = platform_.PrivacyPolicyUrl;
+    // Gift codes are redeemed for the signed-in player's open id.
+    game_.Features().gifts.SetAccountSource([this]() -> std::string {
+        StartFlow* start = screens_.Startup();
+        if (!start) return "";
+        const auto& profile = start->Login().proInfo();
+        return profile ? profile->openId : std::string();
+    });
     game_.AlsoEachFrame([this](float dt) {
         signIn_->Update();
         playTime_->Update(dt);
@@ -46,6 +58,7 @@ SessionScreens::SessionScreens(Game& game, const host::Assets& assets, host::Aud
 }
 
 SessionScreens::~SessionScreens() {
+    game_.Features().gifts.SetAccountSource(nullptr);
     game_.AlsoEachFrame(nullptr);
     game_.ShowOn(nullptr);
 }

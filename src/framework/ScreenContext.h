@@ -6,6 +6,9 @@
 
 #include "framework/PageName.h"
 
+#include <functional>
+#include <string>
+
 namespace host {
 class Clock;
 class Log;
@@ -30,6 +33,9 @@ struct ScreenContext {
     AddressManager& addresses;   // sprites, templates, clips by address
     AudioManager& audio;         // music and effects
     host::Log& log;
+    // Opens a web address in the system's browser (the privacy policy); set by the front end.
+    std::function<bool(const std::string& url)> openUrl;
+    std::string privacyPolicyUrl;
     // The tip presenter of the screen root; none until the root's template made one.
     TipsManager* Tips() const;
     // Opens `page`; a page whose screen is not in the game yet (no row in the page

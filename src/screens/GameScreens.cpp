@@ -9,6 +9,7 @@
 #include "screens/HangupPopCpt.h"
 #include "screens/ResourceBar.h"
 #include "screens/main/MainPanel.h"
+#include "screens/settings/SettingPop.h"
 #include "screens/start/LoginPanel.h"
 #include "screens/start/PrivacyPolicyPopCpt.h"
 
@@ -28,7 +29,7 @@ void RegisterEach(host::ComponentRegistry& registry) {
 
 void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
-    RegisterEach<MainPanel, HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
+    RegisterEach<MainPanel, SettingPop, HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
                  PrivacyPolicyPopCpt>(registry);
 }
 
@@ -40,7 +41,7 @@ GameScreens::GameScreens(ScreenRoot::Options root, Session session)
       }()) {
     RegisterScreenComponents(root_.Registry());
     context_ = std::make_unique<ScreenContext>(ScreenContext{session.main, session.features, session.video, root_.Pages(),
-                                                             root_.Addresses(), root_.Audio(), session.log});
+                                                             root_.Addresses(), root_.Audio(), session.log, {}, {}});
     root_.Pages().SetContext(context_.get());
     presentation_ = std::make_unique<ScreenPresentation>(*context_);
 }

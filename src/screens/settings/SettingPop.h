@@ -1,0 +1,39 @@
+// The settings pop-up: music and effect volumes that take effect at once and are kept in the
+// preferences, the gift-code entry, the privacy policy and the game's version.
+#pragma once
+
+#include "framework/PageClass.h"
+#include "host/Event.h"
+
+#include <vector>
+
+namespace host {
+class Slider;
+class Text;
+}  // namespace host
+
+namespace mg {
+
+class SettingPop final : public PageClass<SettingPop> {
+public:
+    static constexpr std::string_view kTypeName = "SettingPop";
+
+    host::Slider* bgmSlider = nullptr;
+    host::Slider* effectSlider = nullptr;
+    host::Text* bgmValue = nullptr;
+    host::Text* effectValue = nullptr;
+    host::Text* versionText = nullptr;
+
+    // Finds its parts, shows the volumes in force and wires the controls.
+    void Init() override;
+
+    // The game's version, as the build names it.
+    static const char* Version();
+
+private:
+    void ShowVolumes();
+
+    std::vector<host::Subscription> subscriptions_;
+};
+
+}  // namespace mg
