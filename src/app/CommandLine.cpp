@@ -55,7 +55,10 @@ static const char* kUsage =
     "               without a window (--now: a fixed clock moved only by the frames)\n"
     "  fight        --level ID | --offer INDEX: one battle on the current save\n"
     "  screenshot   --out FILE.png [--frames N]: draw the first screen to a PNG\n"
-    "  script       FILE [--now \"yyyy-MM-dd HH:mm:ss\"]: play a script of actions without a window\n";
+    "  script       FILE [--now \"yyyy-MM-dd HH:mm:ss\"]: play a script of actions without a window\n"
+    "  export       --out FILE: the save as one text to paste elsewhere (\"-\": standard output)\n"
+    "  import       FILE: replace the save with an exported text, after checking all of it\n"
+    "  stats        print the statistics: time played, money by source, fights, draws, ...\n";
 
 int Main(std::vector<std::string> args) {
     std::string command;
@@ -78,6 +81,9 @@ int Main(std::vector<std::string> args) {
     if (command == "fight") return RunFight(options, args);
     if (command == "screenshot") return RunScreenshot(options, args);
     if (command == "script") return RunScript(options, args);
+    if (command == "export") return RunExport(options, args);
+    if (command == "import") return RunImport(options, args);
+    if (command == "stats") return RunStats(options, args);
     std::fprintf(stderr, "mousegang: unknown command '%s'\n%s", command.c_str(), kUsage);
     return 2;
 }

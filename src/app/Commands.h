@@ -30,6 +30,9 @@ int RunHeadless(const CommonOptions& options, std::vector<std::string> args);
 int RunFight(const CommonOptions& options, std::vector<std::string> args);
 int RunScreenshot(const CommonOptions& options, std::vector<std::string> args);
 int RunScript(const CommonOptions& options, std::vector<std::string> args);
+int RunExport(const CommonOptions& options, std::vector<std::string> args);
+int RunImport(const CommonOptions& options, std::vector<std::string> args);
+int RunStats(const CommonOptions& options, std::vector<std::string> args);
 
 int Main(std::vector<std::string> args);
 

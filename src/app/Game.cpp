@@ -75,6 +75,9 @@ Game::Game(const GameOptions& options)
     ads_ = std::make_unique<ADManager>(*video_, *main_, host::RewardedVideoSettings::Read(host::Assets(options.assetsDir)));
     drawPages_ = std::make_unique<LoggingDrawPages>(*log_);
     features_ = std::make_unique<FeatureServices>(*main_, *ads_, *drawPages_, daily_.get());
+    autosave_ = std::make_unique<AutoSave>(*main_, *clock_);
+    saver_ = std::make_unique<BackgroundSaver>(main_->Saves(), main_->StatsStore(), *log_);
+    main_->UseBackgroundSaver(saver_.get());
     ADManager::SetInstance(ads_.get());
     MainManager::SetInstance(main_.get());
     GamerManager::SetInstance(gamer_.get());
@@ -82,6 +85,8 @@ Game::Game(const GameOptions& options)
 }
 
 Game::~Game() {
+    main_->UseBackgroundSaver(nullptr);
+    saver_.reset();
     if (ADManager::HasInstance() && &ADManager::Instance() == ads_.get()) ADManager::SetInstance(nullptr);
     if (DailyManager::HasInstance() && &DailyManager::Instance() == daily_.get()) DailyManager::SetInstance(nullptr);
     if (GamerManager::HasInstance() && &GamerManager::Instance() == gamer_.get()) GamerManager::SetInstance(nullptr);
@@ -92,6 +97,7 @@ void Game::Start() {
     main_->Online();
     gamer_->Init();
     daily_->Start();
+    autosave_->CountToday();
 }
 
 void Game::Frame(float dt) {
@@ -99,9 +105,13 @@ void Game::Frame(float dt) {
     ads_->Update(dt);
     gamer_->Tick(dt);
     daily_->Update();
+    autosave_->Frame(dt);
 }
 
-void Game::Pause() { main_->OffLine(); }
+void Game::Pause() {
+    main_->OffLine();
+    autosave_->Restart();
+}
 
 void Game::Resume() {
     main_->OnlineGetFun();
@@ -110,7 +120,7 @@ void Game::Resume() {
 
 void Game::Quit() {
     log_->Info("离线");
-    quitSaved_ = main_->OffLine();
+    quitSaved_ = main_->OffLine() && saver_->Flush();
 }
 
 void Game::PassTime(double seconds) {

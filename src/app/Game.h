@@ -3,6 +3,7 @@
 // singletons, and drives the session: start, frames, pause, resume and quit.
 #pragma once
 
+#include "app/AutoSave.h"
 #include "app/PresentationRelay.h"
 #include "features/DrawPresentation.h"
 #include "features/FeatureServices.h"
@@ -17,6 +18,7 @@
 #include "rules/DailyManager.h"
 #include "rules/GamerManager.h"
 #include "rules/MainManager.h"
+#include "state/BackgroundSaver.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -71,12 +73,13 @@ public:
 
     // The start sequence without screens: the player online, the tick on it, the daily check.
     void Start();
-    // One frame of `dt` seconds: the tick and the daily check's timer. A fixed clock moves by `dt`.
+    // One frame of `dt` seconds: the tick, the daily check's timer and the autosave (every
+    // 60 s of play, and after a change the rules asked to keep). A fixed clock moves by `dt`.
     void Frame(float dt);
     // The application goes to the background (pause or focus loss) and comes back.
     void Pause();
     void Resume();
-    // The quit path: "离线", stamp and save.
+    // The quit path: "离线", stamp and save, waiting for the writer.
     void Quit();
     // Whether the quit path ran and its save was written.
     bool QuitSaved() const { return quitSaved_; }
@@ -100,6 +103,8 @@ public:
     ADManager& Ads() { return *ads_; }
     host::LocalRewardedVideo& Video() { return *video_; }
     FeatureServices& Features() { return *features_; }
+    AutoSave& Autosave() { return *autosave_; }
+    BackgroundSaver& Saver() { return *saver_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
 private:
@@ -118,6 +123,9 @@ private:
     std::unique_ptr<ADManager> ads_;
     std::unique_ptr<DrawPresentation> drawPages_;
     std::unique_ptr<FeatureServices> features_;
+    std::unique_ptr<AutoSave> autosave_;
+    // Last: it goes first, writing what is still waiting while the managers are all there.
+    std::unique_ptr<BackgroundSaver> saver_;
 };
 
 }  // namespace mg::app

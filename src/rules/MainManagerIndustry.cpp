@@ -22,7 +22,10 @@ int32_t MainManager::GetReward(IndustryBase& industry) {
     const std::optional<ItemBase> extra = industry.ExtraItem;
     const float business = PropertyNum(cfg::Property::Business);
     const auto amount = static_cast<int32_t>(std::trunc(income.num * (business / 1000.0f + 1.0f)));
-    AddItem(income.id, amount);
+    {
+        const MoneyFrom source(*this, MoneySource::Industry);
+        AddItem(income.id, amount);
+    }
 
     int32_t counted = 0;
     if (industryIncomeTask_) {
