@@ -39,7 +39,8 @@ fs::path SaveFile::BackupPath() const { return path_.string() + kBackupSuffix; }
 
 PlayerData SaveFile::Fresh(const RecordFactory* seeds) const { return seeds ? PlayerData(*seeds) : PlayerData(); }
 
-std::optional<PlayerData> SaveFile::Decode(std::string_view text, const RecordFactory* seeds, std::string& error) {
+std::optional<PlayerData> SaveFile::Decode(std::string_view text, const RecordFactory* seeds, std::string& error,
+                                           int* repairs) {
     const std::lock_guard<std::recursive_mutex> lock(mutex_);
     PlayerData player = Fresh(seeds);
     const SaveCodec::ReadResult r = codec_.Read(text, player);
@@ -48,7 +49,8 @@ std::optional<PlayerData> SaveFile::Decode(std::string_view text, const RecordFa
         error = r.error;
         return std::nullopt;
     }
-    SaveSanitizer(limits_, log_).Repair(player);
+    const int repaired = SaveSanitizer(limits_, log_).Repair(player);
+    if (repairs) *repairs = repaired;
     return player;
 }
 
@@ -97,11 +99,19 @@ SaveReadResult SaveFile::Read(const RecordFactory* seeds) {
     if (mainExists) {
         std::string error;
         if (const std::optional<std::string> text = host::ReadTextFile(path_)) {
-            if (std::optional<PlayerData> player = Decode(*text, seeds, error)) {
+            int repairs = 0;
+            if (std::optional<PlayerData> player = Decode(*text, seeds, error, &repairs)) {
                 log_.Info("读取playerdata");
                 knownGood_ = true;
                 result.outcome = Outcome::Loaded;
                 result.player = std::move(player);
+                if (repairs > 0) {
+                    // The next save writes the repaired values; the file as it was stays aside.
+                    result.keptAt = KeepCopy("broken");
+                    std::string what = "存档中有" + std::to_string(repairs) + "处数值超出范围，已修正。";
+                    if (!result.keptAt.empty()) what += "原存档保存为 " + result.keptAt.filename().string();
+                    Tell(result, what);
+                }
                 return result;
             }
         } else {

@@ -27,7 +27,7 @@ namespace mg {
 
 struct SaveReadResult {
     enum class Outcome {
-        Loaded,              // the save read as it was
+        Loaded,              // the save read (values out of range repaired; the original kept aside)
         NoSave,              // there is no save: a first start
         RestoredFromBackup,  // the save was missing or damaged (and kept aside); the backup was read
         Damaged,             // the save (and its backup, if any) was damaged and set aside
@@ -63,9 +63,10 @@ public:
     // Reads the save. The player starts as PlayerData(*seeds) when `seeds` is given (so the
     // seed items carry their table values), else as PlayerData().
     SaveReadResult Read(const RecordFactory* seeds = nullptr);
-    // Reads `text` into a fresh player and repairs its values (each repair logged); the error
-    // text when it does not read.
-    std::optional<PlayerData> Decode(std::string_view text, const RecordFactory* seeds, std::string& error);
+    // Reads `text` into a fresh player and repairs its values (each repair logged, their number
+    // in `repairs`); the error text when it does not read.
+    std::optional<PlayerData> Decode(std::string_view text, const RecordFactory* seeds, std::string& error,
+                                     int* repairs = nullptr);
     // Copies the save in place to "PlayerData.json.<label>-<stamp>"; the copy's path, empty
     // when there is no save or the copy failed.
     std::filesystem::path KeepCopy(const std::string& label);

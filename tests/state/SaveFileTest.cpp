@@ -260,6 +260,9 @@ TEST_F(SaveFileTest, OutOfRangeValuesAreRepairedAndTheRestKept) {
     EXPECT_EQ(r.player->Package.Find(10001)->num, 0.0);
     EXPECT_EQ(r.player->CurrentLevelID, 1005);
     EXPECT_TRUE(log_.Contains("存档数值已修正 Package.10001.num"));
+    // The file as it was stays aside, and the player is told once.
+    EXPECT_EQ(Text(r.keptAt), R"({"CurrentLevelID":1005,"Package":{"10001":{"id":10001,"num":-1e308}}})");
+    EXPECT_NE(r.message.find("存档中有1处数值超出范围，已修正。原存档保存为 PlayerData.json.broken-"), std::string::npos);
 }
 
 }  // namespace
