@@ -56,6 +56,7 @@ std::vector<ItemBase> MainManager::AddItem(const ItemBase& item) {
             // table lacks stops without granting half of its contents.
             for (const Candidate& c : drawn) granted.push_back(records_.NewItem(c.id, c.amount));
             for (const ItemBase& entry : granted) {
+                if (entry.id == kMoneyItem) stats_.AddMoney(moneySource_, entry.num);
                 if (ItemBase* held = player_.Package.Find(entry.id)) {
                     held->num += entry.num;
                     log_.Info("道具数量" + NumberText(held->num) + "Add" + NumberText(entry.num));

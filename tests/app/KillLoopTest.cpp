@@ -1,7 +1,8 @@
 // The game killed at random moments, during play and during recovery from a damaged save, a
 // few hundred times (MG_KILL_LOOP_COUNT sets how many; tools/kill_loop.sh runs a long loop):
 // after every kill the save in place reads, holds every save the writer finished, and never
-// goes back in time.
+// goes back in time. (On the fixed clock the game runs thousands of times faster than the
+// disk, so the 60 s between autosaves is checked by the autosave tests, not here.)
 #include "AppTestSupport.h"
 #include "host/Files.h"
 #include "state/SaveCodec.h"
@@ -58,10 +59,9 @@ std::optional<std::string> SavedTime(const fs::path& file) {
     return player.Time;
 }
 
-// The stamp of the last save the writer finished, from the log lines after `from`.
-std::string LastWritten(const fs::path& log, size_t from) {
+// The stamp after the last `mark` in the log lines after `from` (empty when none).
+std::string LastStamp(const fs::path& log, size_t from, const std::string& mark) {
     const std::string text = host::ReadTextFile(log).value_or("");
-    const std::string mark = "存档已写入 ";
     const size_t at = text.rfind(mark);
     if (at == std::string::npos || at < from) return "";
     return text.substr(at + mark.size(), 19);
@@ -129,7 +129,7 @@ TEST(KillLoop, AKilledGameAlwaysLeavesItsLastSave) {
         // It never goes back before the last one...
         EXPECT_GE(*onDisk, *last) << i;
         // ...and holds every save the writer finished before the kill.
-        const std::string written = LastWritten(log, logFrom);
+        const std::string written = LastStamp(log, logFrom, "存档已写入 ");
         if (!written.empty()) {
             EXPECT_GE(*onDisk, written) << i << ": a finished save was lost";
         }
