@@ -5,7 +5,6 @@
 #include "app/Game.h"
 #include "features/StatsReport.h"
 #include "host/Files.h"
-#include "state/SaveCodec.h"
 #include "state/SaveTransfer.h"
 
 #include <cstdio>
@@ -43,8 +42,7 @@ int RunExport(const CommonOptions& options, std::vector<std::string> args) {
     if (!session) return 1;
     MainManager& main = session->Main();
     if (!main.Read()) return Fail("export", "there is no save to export in " + session->DataFolder().string());
-    const std::string text =
-        SaveTransfer::Export({SaveCodec::Write(main.Player()), StatsFile::Encode(main.Stats())});
+    const std::string text = main.ExportSave();
     if (*out == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fputc('\n', stdout);
@@ -66,16 +64,11 @@ int RunImport(const CommonOptions& options, std::vector<std::string> args) {
     const std::unique_ptr<Game> session = OpenSession(SessionOptions(options), "mousegang import");
     if (!session) return 1;
     MainManager& main = session->Main();
-    const SaveTransfer::ImportResult result =
-        SaveTransfer::Import(*text, main.Saves(), main.StatsStore(), &main.Records());
-    if (!result.ok) {
-        main.Log().Error("导入失败：" + result.reason);
-        return Fail("import", result.reason + "（存档未改动）");
-    }
+    const SaveTransfer::ImportResult result = main.ImportSave(*text);
+    if (!result.ok) return Fail("import", result.reason + "（存档未改动）");
     std::string done = "存档已导入";
     if (!result.keptAt.empty()) done += "，原存档保存为 " + result.keptAt.filename().string();
     if (!result.reason.empty()) done += "；" + result.reason;
-    main.Log().Info(done);
     std::printf("%s\n", done.c_str());
     return 0;
 }

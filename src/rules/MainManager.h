@@ -11,6 +11,7 @@
 #include "state/HangupOfferFile.h"
 #include "state/PlayerData.h"
 #include "state/SaveFile.h"
+#include "state/SaveTransfer.h"
 #include "state/StatsFile.h"
 
 #include <cstdint>
@@ -147,6 +148,12 @@ public:
     // once the save with the money is written, and a save is asked for.
     void ClaimHangup(int64_t minutes, const ItemBase& money);
     const std::vector<HangupOffer>& PendingHangups() const { return pendingHangups_; }
+    // The settings' export: the player and the statistics as one text to paste elsewhere.
+    std::string ExportSave() const;
+    // The settings' import: checks all of `text`, keeps the current save as a dated copy,
+    // replaces it and makes the imported player this run's (every change event is raised so
+    // the screens redraw). A bad text changes nothing and its reason is shown as a tip.
+    SaveTransfer::ImportResult ImportSave(std::string_view text);
 
     // --- Inventory (MainManagerItems.cpp) ---
     std::vector<ItemBase> AddItem(int32_t id, double num);

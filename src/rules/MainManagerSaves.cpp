@@ -5,6 +5,8 @@
 
 #include "config/Tables.h"
 #include "host/Log.h"
+#include "state/BackgroundSaver.h"
+#include "state/SaveCodec.h"
 
 #include <algorithm>
 #include <limits>
@@ -87,6 +89,33 @@ void MainManager::ReofferHangups(const std::vector<HangupOffer>& carried) {
     pendingHangups_.insert(pendingHangups_.begin(), carried.begin(), carried.end());
     hangupFile_.Write(pendingHangups_);
     for (const HangupOffer& offer : carried) presentation_.OpenHangupPop(offer.minutes, records_.NewItem(kMoneyItem, offer.money));
+}
+
+std::string MainManager::ExportSave() const {
+    return SaveTransfer::Export({SaveCodec::Write(player_), StatsFile::Encode(stats_)});
+}
+
+SaveTransfer::ImportResult MainManager::ImportSave(std::string_view text) {
+    // A save still waiting in the writer would land over the imported one.
+    if (saver_ != nullptr) saver_->Flush();
+    SaveTransfer::ImportResult result = SaveTransfer::Import(text, saveFile_, statsFile_, &records_);
+    if (!result.ok) {
+        log_.Error("导入失败：" + result.reason);
+        presentation_.ShowTip(result.reason);
+        return result;
+    }
+    Read();
+    // Offers made to the replaced player are not the imported one's.
+    pendingHangups_.clear();
+    hangupFile_.Write({});
+    log_.Info(result.keptAt.empty() ? std::string("存档已导入")
+                                    : "存档已导入，原存档保存为 " + result.keptAt.filename().string());
+    for (host::Event* e : {&TeamPropertyEvent, &ItemEvent, &PropertysEvent, &SoldierRecruitEvent, &SoldierTrainEvent,
+                           &IndustryEvent, &GoodsEvent, &LevelEvent, &OfferEvent, &CollectionEvent, &MouseMatchEvent,
+                           &TaskEvent, &MouseTrainEvent, &MouseEvent, &MouseDisplayEvent}) {
+        e->Invoke();
+    }
+    return result;
 }
 
 }  // namespace mg

@@ -134,3 +134,34 @@ TEST(SaveRequests, SpendingDiamondsAsksForASaveAndOtherSpendsDoNot) {
     EXPECT_TRUE(w.M().TakeSaveRequest());
     EXPECT_FALSE(w.M().TakeSaveRequest());  // taken once
 }
+
+TEST(SaveTransfer, ImportInARunningGameReplacesThePlayerAndABadTextChangesNothing) {
+    SideWorld w;
+    w.P().mouseUid = 1234;
+    w.M().Stats().fightsWon = 9;
+    const std::string text = w.M().ExportSave();
+    w.P().mouseUid = 1300;
+    w.M().Stats().fightsWon = 10;
+    w.M().OffLine();
+    const std::string before = host::ReadTextFile(w.folder / "PlayerData.json").value();
+
+    const mg::SaveTransfer::ImportResult bad = w.M().ImportSave(text.substr(0, text.size() - 4));
+    EXPECT_FALSE(bad.ok);
+    EXPECT_EQ(w.P().mouseUid, 1300);
+    EXPECT_EQ(host::ReadTextFile(w.folder / "PlayerData.json").value(), before);
+    ASSERT_EQ(w.presentation.Tips().size(), 1u);
+    EXPECT_THAT(w.presentation.Tips()[0], testing::HasSubstr("缺少校验和"));
+
+    int redraws = 0;
+    const host::Subscription sub = w.M().ItemEvent.Subscribe([&] { ++redraws; });
+    const mg::SaveTransfer::ImportResult good = w.M().ImportSave(text);
+    ASSERT_TRUE(good.ok) << good.reason;
+    EXPECT_EQ(w.P().mouseUid, 1234);
+    EXPECT_EQ(w.M().Stats().fightsWon, 9);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(host::ReadTextFile(good.keptAt).value(), before);
+    w.M().OffLine();  // the next save keeps the imported player
+    auto next = w.Restart();
+    ASSERT_TRUE(next->Read());
+    EXPECT_EQ(next->Player().mouseUid, 1234);
+}
