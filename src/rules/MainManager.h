@@ -92,8 +92,10 @@ public:
 
     // --- Session start and save (MainManager.cpp) ---
     // Reads the save file into the player. False (and a log line) when there is none or it holds
-    // no player. A damaged file is moved aside and the backup tried; false when neither reads.
-    // The player is told with a tip whenever the save was damaged.
+    // no player. When the save is missing or damaged and the backup reads, the backup is
+    // loaded (a damaged save is kept aside); false when neither reads. The statistics are read
+    // too. One tip tells the player whenever the backup stood in, or the save was damaged or
+    // had values repaired.
     bool Read();
     // Writes the player and the statistics, keeping the previous file as the backup. False,
     // with an error log line, when the file cannot be written (the old file then stays as it
