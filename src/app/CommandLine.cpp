@@ -64,7 +64,10 @@ static const char* kUsage =
     "  fight        --level ID | --offer INDEX: one battle on the current save\n"
     "  screenshot   --out FILE.png [--frames N]: draw the first screen to a PNG\n"
     "  script       FILE [--now \"yyyy-MM-dd HH:mm:ss\"]: play a script of actions without a window\n"
-    "  gallery      --out DIR: draw every sprite of every sheet onto labelled PNG contact sheets\n";
+    "  gallery      --out DIR: draw every sprite of every sheet onto labelled PNG contact sheets\n"
+    "  export       --out FILE: the save as one text to paste elsewhere (\"-\": standard output)\n"
+    "  import       FILE: replace the save with an exported text, after checking all of it\n"
+    "  stats        print the statistics: time played, money by source, fights, draws, ...\n";
 
 int Main(std::vector<std::string> args) {
     std::string command;
@@ -88,6 +91,9 @@ int Main(std::vector<std::string> args) {
     if (command == "screenshot") return RunScreenshot(options, args);
     if (command == "script") return RunScript(options, args);
     if (command == "gallery") return RunGallery(options, args);
+    if (command == "export") return RunExport(options, args);
+    if (command == "import") return RunImport(options, args);
+    if (command == "stats") return RunStats(options, args);
     std::fprintf(stderr, "mousegang: unknown command '%s'\n%s", command.c_str(), kUsage);
     return 2;
 }

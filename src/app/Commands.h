@@ -34,6 +34,9 @@ int RunFight(const CommonOptions& options, std::vector<std::string> args);
 int RunScreenshot(const CommonOptions& options, std::vector<std::string> args);
 int RunScript(const CommonOptions& options, std::vector<std::string> args);
 int RunGallery(const CommonOptions& options, std::vector<std::string> args);
+int RunExport(const CommonOptions& options, std::vector<std::string> args);
+int RunImport(const CommonOptions& options, std::vector<std::string> args);
+int RunStats(const CommonOptions& options, std::vector<std::string> args);
 
 int Main(std::vector<std::string> args);
 

@@ -78,9 +78,18 @@ Game::Game(const GameOptions& options)
     http_ = std::make_unique<host::net::CurlHttpClient>(
         host::net::CurlHttpClient::Options{.caFile = gifts.CaFile, .timeoutSeconds = gifts.TimeoutSeconds});
     features_ = std::make_unique<FeatureServices>(*main_, *ads_, *drawPages_, daily_.get(), *http_, std::move(gifts));
+    autosave_ = std::make_unique<AutoSave>(*main_, *clock_);
+    saver_ = std::make_unique<BackgroundSaver>(main_->Saves(), main_->StatsStore(), *log_);
+    main_->UseBackgroundSaver(saver_.get());
+    // A gift-code reward is saved at once: a player would hate to lose it.
+    MainManager* rules = main_.get();
+    features_->gifts.GiftRewardEvent.SubscribeForever([rules] { rules->RequestSave(); });
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    main_->UseBackgroundSaver(nullptr);
+    saver_.reset();
+}
 
 void Game::Start() {
     GoOnline();
@@ -91,6 +100,7 @@ void Game::GoOnline() {
     main_->Online();
     gamer_->Init();
     online_ = true;
+    autosave_->CountToday();
 }
 
 void Game::StartDaily() { daily_->Start(); }
@@ -103,10 +113,13 @@ void Game::Frame(float dt) {
     if (!online_) return;
     gamer_->Tick(dt);
     daily_->Update();
+    autosave_->Frame(dt);
 }
 
 void Game::Pause() {
-    if (online_) main_->OffLine();
+    if (!online_) return;
+    main_->OffLine();
+    autosave_->Restart();
 }
 
 void Game::Resume() {
@@ -117,7 +130,7 @@ void Game::Resume() {
 
 void Game::Quit() {
     log_->Info("离线");
-    if (online_) quitSaved_ = main_->OffLine();
+    if (online_) quitSaved_ = main_->OffLine() && saver_->Flush();
 }
 
 void Game::PassTime(double seconds) {

@@ -3,6 +3,7 @@
 // singletons, and drives the session: start, frames, pause, resume and quit.
 #pragma once
 
+#include "app/AutoSave.h"
 #include "app/PresentationRelay.h"
 #include "features/DrawPresentation.h"
 #include "features/FeatureServices.h"
@@ -17,6 +18,7 @@
 #include "rules/DailyManager.h"
 #include "rules/GamerManager.h"
 #include "rules/MainManager.h"
+#include "state/BackgroundSaver.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -62,9 +64,10 @@ public:
     void StartDaily();
     // Whether the player is online: before that there is nothing to tick, stamp or save.
     bool Online() const { return online_; }
-    // One frame of `dt` seconds: the tick and the daily check's timer (once online), the
-    // per-frame step of the platform services and the web requests moving on (never waiting
-    // for them). A fixed clock moves by `dt`.
+    // One frame of `dt` seconds: the tick, the daily check's timer and the autosave (every
+    // 60 s of play, and after a change the rules asked to keep) once online, the per-frame
+    // step of the platform services and the web requests moving on (never waiting for them).
+    // A fixed clock moves by `dt`.
     void Frame(float dt);
     // A step every frame runs too, online or not (the platform services' answers).
     void AlsoEachFrame(std::function<void(float)> step) { eachFrame_ = std::move(step); }
@@ -72,7 +75,7 @@ public:
     // player is online both do nothing: stamping then would write an empty player over the save.
     void Pause();
     void Resume();
-    // The quit path: "离线", stamp and save.
+    // The quit path: "离线", stamp and save, waiting for the writer.
     void Quit();
     // Whether the quit path ran and its save was written; true when the player never came
     // online (there was nothing to save).
@@ -94,6 +97,8 @@ public:
     host::LocalRewardedVideo& Video() { return *video_; }
     FeatureServices& Features() { return *features_; }
     host::net::CurlHttpClient& Http() { return *http_; }
+    AutoSave& Autosave() { return *autosave_; }
+    BackgroundSaver& Saver() { return *saver_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
 private:
@@ -115,6 +120,9 @@ private:
     std::unique_ptr<DrawPresentation> drawPages_;
     std::unique_ptr<host::net::CurlHttpClient> http_;
     std::unique_ptr<FeatureServices> features_;
+    std::unique_ptr<AutoSave> autosave_;
+    // Last: it goes first, writing what is still waiting while the managers are all there.
+    std::unique_ptr<BackgroundSaver> saver_;
 };
 
 }  // namespace mg::app

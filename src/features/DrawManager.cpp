@@ -46,12 +46,14 @@ void DrawManager::OneDraw(int index) {
     if (player->isFirstDraw && pool.Id == kFirstDrawPoolId) {
         main_.AddCollection(ids::kFirstDrawCollection);
         SetCollectionCompleteValue(pool);
+        CountDrawn(DrawResultItem{ids::kFirstDrawCollection, 1, DrawResultType::Colleciton});
         pages_.OpenDrawResultPop({DrawResultItem{ids::kFirstDrawCollection, 1, DrawResultType::Colleciton}});
         player->isFirstDraw = false;
         return;
     }
     bool weighted = false;
     const DrawResultItem result = DrawOnce(weighted);
+    CountDrawn(result);
     pages_.OpenDrawResultPop({result});
     if (weighted) DrawEvent.Invoke();
 }
@@ -63,9 +65,18 @@ void DrawManager::TenDraw(int index) {
     for (int i = 0; i < kTenDraws; ++i) {
         bool weighted = false;
         results.push_back(DrawOnce(weighted));
+        CountDrawn(results.back());
     }
     pages_.OpenDrawResultPop(results);
     DrawEvent.Invoke();
+}
+
+void DrawManager::CountDrawn(const DrawResultItem& result) {
+    const auto& tables = main_.Tables();
+    const cfg::Quality quality = result.type == DrawResultType::Colleciton
+                                     ? tables.TbCollectionConfig().Get(result.id).Quality
+                                     : tables.TbItemConfig().Get(result.id).Quality;
+    main_.Stats().drawsByQuality.FindOrCreate(static_cast<int32_t>(quality), [] { return 0; }) += 1;
 }
 
 DrawResultItem DrawManager::DrawOnce(bool& weighted) {

@@ -55,6 +55,8 @@ private:
     // Steps 2-6 of a draw: the guarantees, else the weighted kind. `weighted` tells whether the
     // kind was chosen by weight.
     DrawResultItem DrawOnce(bool& weighted);
+    // Counts what a draw gave in the statistics, by its quality.
+    void CountDrawn(const DrawResultItem& result);
     DrawResultItem CommonDraw(DrawPoolBase& pool);
     DrawResultItem SouvenirDraw(DrawPoolBase& pool);
     DrawResultItem IndustryUnlockDraw(DrawPoolBase& pool);

@@ -44,6 +44,7 @@ bool ADManager::IsReady() {
 void ADManager::showAutoAd(std::function<void(bool success)> done) {
     if (HoldsAdSkip()) {
         main_.Player().CurrentADValue += 1;
+        main_.Stats().videosWatched += 1;
         Post(std::move(done), true);
         return;
     }
@@ -69,6 +70,7 @@ void ADManager::Update(double dt) {
     service_.Update(dt);
     if (master_->Tasks && master_->Tasks->result) {
         const bool result = *master_->Tasks->result;
+        if (result) main_.Stats().videosWatched += 1;
         master_->Tasks.reset();
         Post(std::move(pendingDone_), result);
         pendingDone_ = nullptr;

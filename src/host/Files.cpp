@@ -73,12 +73,16 @@ bool WriteFileAtomic(const fs::path& path, std::string_view content, std::string
         return Fail(error, "cannot write " + tmpl);
     }
     if (backupSuffix && fs::exists(path, ec)) {
-        // A hard link keeps the old file as the backup without a window where neither exists.
+        // The old file becomes the backup through a hard link renamed over the old backup, so
+        // a kill at any point leaves a backup in place (the old one or the new one). The link's
+        // name starts like the temporary files, which the save's reader clears away.
         const fs::path backup = path.string() + backupSuffix;
-        fs::remove(backup, ec);
-        if (::link(path.c_str(), backup.c_str()) != 0) {
-            fs::copy_file(path, backup, fs::copy_options::overwrite_existing, ec);
+        const fs::path link = path.string() + ".tmp-backup";
+        fs::remove(link, ec);
+        if (::link(path.c_str(), link.c_str()) != 0) {
+            fs::copy_file(path, link, fs::copy_options::overwrite_existing, ec);
         }
+        fs::rename(link, backup, ec);
     }
     if (::rename(tmpl.c_str(), path.c_str()) != 0) {
         const int e = errno;

@@ -21,6 +21,8 @@ void Log::Info(std::string_view text) { Write(false, text); }
 void Log::Error(std::string_view text) { Write(true, text); }
 
 void Log::Write(bool isError, std::string_view text) {
+    // The background save writer reports from its own thread.
+    const std::lock_guard<std::mutex> lock(mutex_);
     const char* prefix = isError ? "[错误] " : "";
     if (options_.toStderr) {
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
@@ -35,6 +37,7 @@ void Log::Write(bool isError, std::string_view text) {
 bool Log::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
 
 size_t Log::Count(std::string_view fragment) const {
+    const std::lock_guard<std::mutex> lock(mutex_);
     size_t n = 0;
     for (const auto& line : lines_) {
         if (line.text.find(fragment) != std::string::npos) ++n;

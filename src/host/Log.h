@@ -1,9 +1,10 @@
 // The game log: plain lines and error lines. Lines go to stderr, to a log file in the data
-// folder and, for tests, to a capture that can be read back.
+// folder and, for tests, to a capture that can be read back. Lines may come from any thread.
 #pragma once
 
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,7 @@ private:
     Options options_;
     std::FILE* file_ = nullptr;
     std::vector<LogLine> lines_;
+    mutable std::mutex mutex_;
 };
 
 }  // namespace host

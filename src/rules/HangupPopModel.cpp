@@ -53,7 +53,12 @@ void HangupPopModel::WatchVideo() {
 
 void HangupPopModel::Grant(double amount) {
     open_ = false;
-    const std::vector<ItemBase> granted = main_.AddItem(money_.id, amount);
+    std::vector<ItemBase> granted;
+    {
+        const MainManager::MoneyFrom source(main_, MoneySource::Offline);
+        granted = main_.AddItem(money_.id, amount);
+    }
+    main_.ClaimHangup(minutes_, money_);
     if (close_) close_();
     main_.Presenter().OpenCommonRewardPop(granted);
 }

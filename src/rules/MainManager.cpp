@@ -5,6 +5,7 @@
 
 #include "config/Tables.h"
 #include "host/Log.h"
+#include "state/BackgroundSaver.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,19 +21,36 @@ MainManager::MainManager(const Context& context)
       records_(context.tables, context.random),
       saveFile_(context.dataFolder, context.clock, context.log),
       path_(saveFile_.Path().string()),
-      player_(records_) {}
+      player_(records_),
+      statsFile_(context.dataFolder, context.clock, context.log),
+      hangupFile_(context.dataFolder, context.clock, context.log) {
+    saveFile_.SetLimits(LimitsFromTables());
+}
 
 bool MainManager::Read() {
     SaveReadResult result = saveFile_.Read(&records_);
     // A damaged save has been set aside by now; the player learns whether the backup saved
     // the progress or a new game begins.
     if (!result.message.empty()) presentation_.ShowTip(result.message);
+    // Statistics are read with any save: a new game after a lost save keeps what was played.
+    stats_ = statsFile_.Read();
     if (!result.player) return false;
     player_ = std::move(*result.player);
     return true;
 }
 
-bool MainManager::Save() { return saveFile_.Write(player_); }
+bool MainManager::Save() {
+    SaveJob job{SaveCodec::Write(player_), StatsFile::Encode(stats_), {}, player_.Time.value_or("")};
+    if (hangupFileStale_) {
+        job.after.push_back(hangupFile_.Change(pendingHangups_));
+        hangupFileStale_ = false;
+    }
+    if (saver_ != nullptr) {
+        saver_->Submit(std::move(job));
+        return true;
+    }
+    return BackgroundSaver::WriteNow(job, saveFile_, statsFile_, log_);
+}
 
 bool MainManager::OffLine() {
     player_.SetTime(clock_, log_);
@@ -41,8 +59,13 @@ bool MainManager::OffLine() {
 
 void MainManager::Online() {
     if (Read()) {
+        const std::vector<HangupOffer> carried = CarriedHangups();
         steps_.Run(OnlineStep::OfflineCatchUp);
+        ReofferHangups(carried);
     } else {
+        // Offers made to a player who is gone are not this new player's.
+        if (!hangupFile_.Read().empty()) log_.Info("新游戏：丢弃上次未领取的离线收益");
+        hangupFile_.Write({});
         InitPlayer();
     }
     steps_.Run(OnlineStep::DrawPools);

@@ -7,8 +7,12 @@
 #include "rules/Presentation.h"
 #include "rules/SessionSteps.h"
 #include "rules/TableRecordFactory.h"
+#include "state/GameStats.h"
+#include "state/HangupOfferFile.h"
 #include "state/PlayerData.h"
 #include "state/SaveFile.h"
+#include "state/SaveTransfer.h"
+#include "state/StatsFile.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +31,8 @@ class Random;
 }  // namespace host
 
 namespace mg {
+
+class BackgroundSaver;
 
 class MainManager {
 public:
@@ -85,11 +91,15 @@ public:
 
     // --- Session start and save (MainManager.cpp) ---
     // Reads the save file into the player. False (and a log line) when there is none or it holds
-    // no player. A damaged file is moved aside and the backup tried; false when neither reads.
-    // The player is told with a tip whenever the save was damaged.
+    // no player. When the save is missing or damaged and the backup reads, the backup is
+    // loaded (a damaged save is kept aside); false when neither reads. The statistics are read
+    // too. One tip tells the player whenever the backup stood in, or the save was damaged or
+    // had values repaired.
     bool Read();
-    // Writes the player to the save file, keeping the previous file as the backup. False, with
-    // an error log line, when the file cannot be written (the old file then stays as it was).
+    // Writes the player and the statistics, keeping the previous file as the backup. False,
+    // with an error log line, when the file cannot be written (the old file then stays as it
+    // was). With a background saver the text is handed to it and this returns true; its
+    // Flush tells whether the write reached the disk.
     bool Save();
     // Stamps the time and saves: on pause, focus loss and quit. False when the save could not
     // be written (as Save).
@@ -106,6 +116,47 @@ public:
     // For screens: whether guide `guideId` has been shown to the end; recording one as done.
     bool IsGuideDone(int32_t guideId) const;
     void HandleGuideDone(int32_t guideId);
+
+    // --- Saves beside the player: statistics, autosave requests, uncollected offline pay-outs
+    // (MainManagerSaves.cpp) ---
+    GameStats& Stats() { return stats_; }
+    const GameStats& Stats() const { return stats_; }
+    SaveFile& Saves() { return saveFile_; }
+    StatsFile& StatsStore() { return statsFile_; }
+    // Saves go through `saver` from now on (null: written on the calling thread).
+    void UseBackgroundSaver(BackgroundSaver* saver) { saver_ = saver; }
+    // A change the player would hate to lose (a paid draw, an adopted mouse, a collected
+    // pay-out, a gift-code reward): the frame loop saves at its next frame.
+    void RequestSave() { saveRequested_ = true; }
+    // Whether a save was asked for since the last call.
+    bool TakeSaveRequest();
+    // Money added while one lives counts as coming from `source` in the statistics (money
+    // from nowhere else counts as a reward).
+    class MoneyFrom {
+    public:
+        MoneyFrom(MainManager& main, MoneySource source) : main_(main), outer_(main.moneySource_) {
+            main.moneySource_ = source;
+        }
+        ~MoneyFrom() { main_.moneySource_ = outer_; }
+        MoneyFrom(const MoneyFrom&) = delete;
+        MoneyFrom& operator=(const MoneyFrom&) = delete;
+
+    private:
+        MainManager& main_;
+        MoneySource outer_;
+    };
+    // Opens the hang-up pop-up and keeps the offer on disk until it is collected.
+    void OfferHangup(int64_t minutes, const ItemBase& money);
+    // The hang-up pop-up paid the offer of `minutes` and `money`: it is dropped from the file
+    // once the save with the money is written, and a save is asked for.
+    void ClaimHangup(int64_t minutes, const ItemBase& money);
+    const std::vector<HangupOffer>& PendingHangups() const { return pendingHangups_; }
+    // The settings' export: the player and the statistics as one text to paste elsewhere.
+    std::string ExportSave() const;
+    // The settings' import: checks all of `text`, keeps the current save as a dated copy,
+    // replaces it and makes the imported player this run's (every change event is raised so
+    // the screens redraw). A bad text changes nothing and its reason is shown as a tip.
+    SaveTransfer::ImportResult ImportSave(std::string_view text);
 
     // --- Inventory (MainManagerItems.cpp) ---
     std::vector<ItemBase> AddItem(int32_t id, double num);
@@ -276,6 +327,23 @@ private:
     SaveFile saveFile_;
     std::string path_;
     PlayerData player_;
+    StatsFile statsFile_;
+    GameStats stats_;
+    HangupOfferFile hangupFile_;
+    std::vector<HangupOffer> pendingHangups_;
+    bool hangupFileStale_ = false;  // a claim to write to the file after the next save
+    BackgroundSaver* saver_ = nullptr;
+    bool saveRequested_ = false;
+    MoneySource moneySource_ = MoneySource::Rewards;
+    static constexpr int32_t kMoneyItem = 10001;
+    static constexpr int32_t kDiamondItem = 10002;
+
+    // Offers still open from the last run whose measure the loaded save holds (see
+    // MainManagerSaves.cpp); read before the catch-up adds today's.
+    std::vector<HangupOffer> CarriedHangups();
+    void KeepHangup(int64_t minutes, const ItemBase& money);
+    void ReofferHangups(const std::vector<HangupOffer>& carried);
+    SaveLimits LimitsFromTables() const;
 
     // Hooks of the time, industry and campaign families (see their setters above).
     std::function<void(float)> recruitCatchUp_;

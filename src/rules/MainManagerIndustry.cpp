@@ -25,7 +25,10 @@ int64_t MainManager::GetReward(IndustryBase& industry) {
     // In 64 bits and saturating: a large income (or a save that holds one) must not wrap the
     // money into a negative amount.
     const int64_t amount = MathTools::SaturatedInt64(income.num * (business / 1000.0f + 1.0f));
-    AddItem(income.id, static_cast<double>(amount));
+    {
+        const MoneyFrom source(*this, MoneySource::Industry);
+        AddItem(income.id, static_cast<double>(amount));
+    }
 
     int64_t counted = 0;
     if (industryIncomeTask_) {

@@ -56,6 +56,7 @@ std::vector<ItemBase> MainManager::AddItem(const ItemBase& item) {
             // table lacks stops without granting half of its contents.
             for (const Candidate& c : drawn) granted.push_back(records_.NewItem(c.id, c.amount));
             for (const ItemBase& entry : granted) {
+                if (entry.id == kMoneyItem) stats_.AddMoney(moneySource_, entry.num);
                 if (ItemBase* held = player_.Package.Find(entry.id)) {
                     held->num += entry.num;
                     log_.Info("道具数量" + NumberText(held->num) + "Add" + NumberText(entry.num));
@@ -81,6 +82,7 @@ std::vector<ItemBase> MainManager::AddItem(const ItemBase& item) {
     }
 
     // A negative amount subtracts; that is how some costs are paid.
+    if (item.id == kMoneyItem) stats_.AddMoney(moneySource_, item.num);
     granted.push_back(records_.NewItem(item.id, item.num));
     if (ItemBase* held = player_.Package.Find(item.id)) {
         held->num += item.num;
@@ -101,6 +103,8 @@ bool MainManager::RemoveItem(int32_t id, double num) {
         return false;
     }
     held->num -= num;
+    // Diamonds are what a player pays for: a spend of them is saved at once.
+    if (id == kDiamondItem && num > 0.0) RequestSave();
     ItemEvent.Invoke();
     return true;
 }

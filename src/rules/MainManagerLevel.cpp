@@ -54,6 +54,7 @@ void WriteBackSurvivors(PlayerData& player, const std::vector<SoldierPair>& resu
 void MainManager::FightFinish(bool win, int32_t levelId, const std::vector<SoldierPair>& result) {
     WriteBackSurvivors(player_, result);
     SetTeamProperty();
+    (win ? stats_.fightsWon : stats_.fightsLost) += 1;
     presentation_.OpenFightResultPop(win, FightType::Main, levelId);
     if (!win) return;
     LevelComplete(levelId);
@@ -69,6 +70,7 @@ void MainManager::FightFinish(bool win, int32_t levelId, const std::vector<Soldi
 void MainManager::FightFinishOffer(bool win, int32_t index, const std::vector<SoldierPair>& result) {
     WriteBackSurvivors(player_, result);
     SetTeamProperty();
+    (win ? stats_.fightsWon : stats_.fightsLost) += 1;
     if (win) {
         // The list may have been rebuilt while the fight ran; a stale index pays nothing.
         if (index < 0 || static_cast<size_t>(index) >= player_.OfferList.size()) {

@@ -66,7 +66,7 @@ void MainManager::HangUPReward(double spanSeconds) {
         sum += std::ceil(e / industry.Cycle) * industry.Income.num;
     }
     const auto minutes = static_cast<int64_t>(std::trunc(spanSeconds / 60.0));
-    presentation_.OpenHangupPop(minutes, records_.NewItem(ids::kMoney, sum));
+    OfferHangup(minutes, records_.NewItem(ids::kMoney, sum));
 }
 
 void MainManager::BindTimedSessionSteps() {

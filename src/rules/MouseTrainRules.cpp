@@ -41,6 +41,8 @@ bool MouseTrainRules::Adopt(int32_t slotId, int32_t index) {
     place.reset();
     main_.RemoveItem(ids::kDiamond, price);
     main_.AddMouse(std::move(adopted));
+    main_.Stats().miceAdopted += 1;
+    main_.RequestSave();
     return true;
 }
 

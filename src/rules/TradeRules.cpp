@@ -52,7 +52,10 @@ bool TradeRules::Sell(int32_t id, int32_t n) {
     const int32_t value = main_.Player().GetGoods(id, main_.Records()).Value;
     // The stock is taken first: paying before a refused sale would hand out money for nothing.
     if (!main_.RemoveGoods(id, n)) return false;
-    main_.AddItem(ids::kMoney, static_cast<double>(n) * value);
+    {
+        const MainManager::MoneyFrom source(main_, MoneySource::Trade);
+        main_.AddItem(ids::kMoney, static_cast<double>(n) * value);
+    }
     return true;
 }
 

@@ -119,8 +119,8 @@ void PlayerData::SetTime(const host::Clock& clock, host::Log& log) {
 
 host::DateTime PlayerData::SavedTime() const {
     if (!Time) return host::DateTime::MinValue();
-    // The reader refuses a save whose stamp does not parse, so this only falls back for a
-    // stamp set by hand.
+    // Loading clears a stamp that does not parse, so this only falls back for a stamp set by
+    // hand.
     return host::DateTime::Parse(*Time).value_or(host::DateTime::MinValue());
 }
 

@@ -19,6 +19,8 @@ std::string SaveCodec::Write(const PlayerData& player) {
 
 SaveCodec::ReadResult SaveCodec::Read(std::string_view text, PlayerData& player) {
     ReadResult result;
+    // Some editors put a byte-order mark before the text; it carries nothing.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     // An empty file (a write cut off before its first byte, a file made by hand) holds no
     // player, as "null" does.
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
@@ -40,13 +42,6 @@ SaveCodec::ReadResult SaveCodec::Read(std::string_view text, PlayerData& player)
         SaveReader().ReadRecord(root, player);
     } catch (const SaveReadError& e) {
         result.error = e.what();
-        return result;
-    }
-    // The stamp feeds the offline catch-up; one that does not parse (or only parses loosely,
-    // as "05:-1:00") would make it guess.
-    const auto stamp = player.Time ? host::DateTime::Parse(*player.Time) : std::nullopt;
-    if (player.Time && (!stamp || stamp->ToString() != *player.Time)) {
-        result.error = "Time: expected a \"yyyy-MM-dd HH:mm:ss\" stamp";
         return result;
     }
     result.ok = true;

@@ -4,6 +4,7 @@
 #include "host/Clock.h"
 #include "host/Files.h"
 #include "host/Log.h"
+#include "state/SaveSanitizer.h"
 
 #include <cstdio>
 #include <system_error>
@@ -38,7 +39,9 @@ fs::path SaveFile::BackupPath() const { return path_.string() + kBackupSuffix; }
 
 PlayerData SaveFile::Fresh(const RecordFactory* seeds) const { return seeds ? PlayerData(*seeds) : PlayerData(); }
 
-std::optional<PlayerData> SaveFile::Decode(const std::string& text, const RecordFactory* seeds, std::string& error) {
+std::optional<PlayerData> SaveFile::Decode(std::string_view text, const RecordFactory* seeds, std::string& error,
+                                           int* repairs) {
+    const std::lock_guard<std::recursive_mutex> lock(mutex_);
     PlayerData player = Fresh(seeds);
     const SaveCodec::ReadResult r = codec_.Read(text, player);
     if (!r.ok) {
@@ -46,6 +49,8 @@ std::optional<PlayerData> SaveFile::Decode(const std::string& text, const Record
         error = r.error;
         return std::nullopt;
     }
+    const int repaired = SaveSanitizer(limits_, log_).Repair(player);
+    if (repairs) *repairs = repaired;
     return player;
 }
 
@@ -57,48 +62,71 @@ bool SaveFile::ReadsAsPlayer(const fs::path& file) {
 }
 
 bool SaveFile::Write(const PlayerData& player) {
-    const std::string text = SaveCodec::Write(player);
-    // The backup must stay a save that reads: a damaged file in place (one that could not be
-    // moved aside) does not replace it.
-    std::error_code ec;
-    const bool keepBackup = fs::exists(path_, ec) && ReadsAsPlayer(path_);
     std::string error;
-    if (!writer_(path_, text, &error, keepBackup ? kBackupSuffix : nullptr)) {
+    if (!WriteText(SaveCodec::Write(player), &error)) {
         log_.Error("存档写入失败，保留原存档：" + error);
         return false;
     }
     return true;
 }
 
+bool SaveFile::WriteText(std::string_view text, std::string* error) {
+    const std::lock_guard<std::recursive_mutex> lock(mutex_);
+    // The backup must stay a save that reads: a damaged file in place (one that could not be
+    // moved aside) does not replace it.
+    std::error_code ec;
+    const bool keepBackup = fs::exists(path_, ec) && (knownGood_ || ReadsAsPlayer(path_));
+    if (!writer_(path_, text, error, keepBackup ? kBackupSuffix : nullptr)) return false;
+    knownGood_ = true;
+    return true;
+}
+
+void SaveFile::Tell(SaveReadResult& result, const std::string& what) {
+    result.message = what;
+    log_.Info(result.message);
+}
+
 SaveReadResult SaveFile::Read(const RecordFactory* seeds) {
+    const std::lock_guard<std::recursive_mutex> lock(mutex_);
     using Outcome = SaveReadResult::Outcome;
     SaveReadResult result;
     log_.Info(path_.string());
     RemoveStrayTemporaries();
 
     std::error_code ec;
-    if (!fs::exists(path_, ec)) {
+    const bool mainExists = fs::exists(path_, ec);
+    const fs::path backup = BackupPath();
+    if (mainExists) {
+        std::string error;
+        if (const std::optional<std::string> text = host::ReadTextFile(path_)) {
+            int repairs = 0;
+            if (std::optional<PlayerData> player = Decode(*text, seeds, error, &repairs)) {
+                log_.Info("读取playerdata");
+                knownGood_ = true;
+                result.outcome = Outcome::Loaded;
+                result.player = std::move(player);
+                if (repairs > 0) {
+                    // The next save writes the repaired values; the file as it was stays aside.
+                    result.keptAt = KeepCopy("broken");
+                    std::string what = "存档中有" + std::to_string(repairs) + "处数值超出范围，已修正。";
+                    if (!result.keptAt.empty()) what += "原存档保存为 " + result.keptAt.filename().string();
+                    Tell(result, what);
+                }
+                return result;
+            }
+        } else {
+            error = "the file cannot be read";
+        }
+        log_.Error("存档损坏：" + error);
+    } else {
         log_.Info("找不到存档");
-        result.outcome = Outcome::NoSave;
-        return result;
-    }
-    std::string error;
-    if (const std::optional<std::string> text = host::ReadTextFile(path_)) {
-        if (std::optional<PlayerData> player = Decode(*text, seeds, error)) {
-            log_.Info("读取playerdata");
-            result.outcome = Outcome::Loaded;
-            result.player = std::move(player);
+        if (!fs::exists(backup, ec)) {
+            result.outcome = Outcome::NoSave;
             return result;
         }
-    } else {
-        error = "the file cannot be read";
     }
 
-    log_.Error("存档损坏：" + error);
-    result.keptAt = SetAside(path_);
-    const std::string kept = result.keptAt.empty() ? std::string() : result.keptAt.filename().string();
-
-    const fs::path backup = BackupPath();
+    // The save is missing or damaged: the backup, when it reads, is the progress to keep.
     if (fs::exists(backup, ec)) {
         std::string backupError;
         std::optional<std::string> backupText = host::ReadTextFile(backup);
@@ -110,42 +138,76 @@ SaveReadResult SaveFile::Read(const RecordFactory* seeds) {
         }
         if (player) {
             log_.Info("读取备份存档");
-            // Put the backup back in place so that a crash before the next save finds it.
-            // Only over a save that was moved aside: never overwrite the damaged one.
-            if (!result.keptAt.empty()) {
+            // The damaged save is copied aside and then replaced by the backup in one rename,
+            // so at every moment a save is in place: a kill in between finds the damaged save
+            // again and recovers again. Without a copy the damaged save stays where it is.
+            bool restore = true;
+            if (mainExists) {
+                result.keptAt = KeepCopy("broken");
+                restore = !result.keptAt.empty();
+            }
+            if (restore) {
                 std::string writeError;
-                if (!writer_(path_, *backupText, &writeError, nullptr)) {
+                if (writer_(path_, *backupText, &writeError, nullptr)) {
+                    knownGood_ = true;
+                } else {
                     log_.Error("备份存档无法恢复为存档：" + writeError);
                 }
             }
             result.outcome = Outcome::RestoredFromBackup;
             result.player = std::move(player);
-            result.message = "存档已损坏，已从备份恢复。";
-            if (!kept.empty()) result.message += "损坏的存档保存为 " + kept;
-            log_.Info(result.message);
+            std::string what = mainExists ? "存档已损坏，已从备份恢复。" : "找不到存档，已从备份恢复。";
+            if (!result.keptAt.empty()) what += "损坏的存档保存为 " + result.keptAt.filename().string();
+            Tell(result, what);
             return result;
         }
         log_.Error("备份存档也已损坏：" + backupError);
-        result.backupKeptAt = SetAside(backup);
+        result.backupKeptAt = SetAside(backup, clock_, log_);
     }
+    if (!mainExists) {
+        result.outcome = Outcome::NoSave;
+        Tell(result, "备份存档已损坏，将开始新的游戏。损坏的备份保存为 " + result.backupKeptAt.filename().string());
+        return result;
+    }
+    result.keptAt = SetAside(path_, clock_, log_);
     result.outcome = Outcome::Damaged;
-    result.message = "存档已损坏，将开始新的游戏。";
-    if (!kept.empty()) result.message += "损坏的存档保存为 " + kept;
-    log_.Info(result.message);
+    std::string what = "存档已损坏，将开始新的游戏。";
+    if (!result.keptAt.empty()) what += "损坏的存档保存为 " + result.keptAt.filename().string();
+    Tell(result, what);
     return result;
 }
 
-fs::path SaveFile::SetAside(const fs::path& file) {
-    const std::string base = file.string() + ".broken-" + StampOf(clock_.Now());
+fs::path SaveFile::FreeName(const fs::path& file, const std::string& label, const host::Clock& clock) {
+    const std::string base = file.string() + "." + label + "-" + StampOf(clock.Now());
     std::error_code ec;
     fs::path target = base;
     for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
-    fs::rename(file, target, ec);
-    if (ec) {
-        log_.Error("无法移开损坏的存档 " + file.string() + "：" + ec.message());
+    return target;
+}
+
+fs::path SaveFile::KeepCopy(const std::string& label) {
+    const std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const std::optional<std::string> text = host::ReadTextFile(path_);
+    if (!text) return {};
+    const fs::path target = FreeName(path_, label, clock_);
+    std::string error;
+    if (!host::WriteFileAtomic(target, *text, &error)) {
+        log_.Error("无法保留存档副本 " + target.string() + "：" + error);
         return {};
     }
-    log_.Info("损坏的存档已移至 " + target.string());
+    log_.Info("存档副本已保存为 " + target.string());
+    return target;
+}
+
+fs::path SaveFile::SetAside(const fs::path& file, const host::Clock& clock, host::Log& log) {
+    const fs::path target = FreeName(file, "broken", clock);
+    std::error_code ec;
+    fs::rename(file, target, ec);
+    if (ec) {
+        log.Error("无法移开损坏的存档 " + file.string() + "：" + ec.message());
+        return {};
+    }
+    log.Info("损坏的存档已移至 " + target.string());
     return target;
 }
 

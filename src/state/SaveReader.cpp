@@ -38,14 +38,29 @@ std::optional<int32_t> SaveReader::ParseInt32(std::string_view text) {
     return value;
 }
 
+// Saves edited by hand or by other tools write numbers as text ("5") and truth values as 0
+// and 1; their meaning is plain, so they are read rather than costing the player the save.
 void SaveReader::Read(simdjson::dom::element e, int32_t& out) {
-    const std::optional<int32_t> n = AsInt32(e);
+    std::optional<int32_t> n = AsInt32(e);
+    if (!n && e.is_string()) n = ParseInt32(e.get_string().value_unsafe());
     if (!n) Fail(e.is_number() ? "expected a whole number in the int range" : "expected an integer");
     out = *n;
 }
 
 void SaveReader::Read(simdjson::dom::element e, bool& out) {
-    if (e.get_bool().get(out) != simdjson::SUCCESS) Fail("expected true or false");
+    if (e.get_bool().get(out) == simdjson::SUCCESS) return;
+    if (const std::optional<int32_t> n = AsInt32(e); n && (*n == 0 || *n == 1)) {
+        out = *n == 1;
+        return;
+    }
+    if (e.is_string()) {
+        const std::string_view text = e.get_string().value_unsafe();
+        if (text == "true" || text == "false") {
+            out = text == "true";
+            return;
+        }
+    }
+    Fail("expected true or false");
 }
 
 void SaveReader::Read(simdjson::dom::element e, float& out) {
@@ -80,7 +95,14 @@ float SaveReader::FloatOf(double parsed) {
 
 void SaveReader::Read(simdjson::dom::element e, double& out) {
     // Integers are numbers too: 10 reads as 10.0.
-    if (e.get_double().get(out) != simdjson::SUCCESS) Fail("expected a number");
+    if (e.get_double().get(out) == simdjson::SUCCESS) return;
+    if (e.is_string()) {
+        const std::string_view text = e.get_string().value_unsafe();
+        const char* end = text.data() + text.size();
+        const auto [p, ec] = std::from_chars(text.data(), end, out);
+        if (ec == std::errc() && p == end && !text.empty() && std::isfinite(out)) return;
+    }
+    Fail("expected a number");
 }
 
 void SaveReader::Read(simdjson::dom::element e, std::string& out) {

@@ -269,13 +269,16 @@ struct DamagedCase {
 
 TEST(SaveCodec, DamagedSavesAreRefusedWithTheirPlace) {
     const std::vector<DamagedCase> cases = {
-        {"bool as number", R"({"isRecruiting":1})", "isRecruiting: expected true or false"},
-        {"int as text", R"({"lastDayOfYear":"5"})", "lastDayOfYear: expected an integer"},
+        {"bool as another number", R"({"isRecruiting":2})", "isRecruiting: expected true or false"},
+        {"bool as other text", R"({"isRecruiting":"yes"})", "isRecruiting: expected true or false"},
+        {"int as words", R"({"lastDayOfYear":"five"})", "lastDayOfYear: expected an integer"},
+        {"int as text with a fraction", R"({"lastDayOfYear":"5.5"})", "lastDayOfYear: expected an integer"},
         {"int with a fraction", R"({"lastDayOfYear":5.5})", "lastDayOfYear: expected a whole number"},
         {"int too large", R"({"mouseUid":4294967296})", "mouseUid: expected a whole number"},
         {"int beyond 64 bits", R"({"mouseUid":99999999999999999999999})", "not a JSON document"},
         {"float too large", R"({"goodsTime":1e39})", "goodsTime: number too large for a float"},
-        {"float as text", R"({"goodsTime":"1"})", "goodsTime: expected a number"},
+        {"float as words", R"({"goodsTime":"x1"})", "goodsTime: expected a number"},
+        {"float as text too large", R"({"goodsTime":"1e39"})", "goodsTime: number too large for a float"},
         {"double as bool", R"({"Package":{"10001":{"num":true}}})", "Package.10001.num: expected a number"},
         {"dictionary as list", R"({"Package":[]})", "Package: expected an object"},
         {"id key not a number", R"({"Package":{"money":{}}})", "Package.money: key is not an integer id"},
@@ -288,11 +291,9 @@ TEST(SaveCodec, DamagedSavesAreRefusedWithTheirPlace) {
         {"text as number", R"({"MouseList":{"1000":{"Name":5}}})", "MouseList.1000.Name: expected a text"},
         {"required record null", R"({"IndustryList":{"1":{"Income":null}}})", "IndustryList.1.Income: expected an object"},
         {"list as object", R"({"GuideList":{}})", "GuideList: expected an array"},
-        {"list entry of wrong type", R"({"GuideList":[1,"2"]})", "GuideList[1]: expected an integer"},
+        {"list entry of wrong type", R"({"GuideList":[1,"b"]})", "GuideList[1]: expected an integer"},
         {"nested list entry", R"({"MouseTrainList":{"1":{"mouses":[null,{"Level":"x"}]}}})",
          "MouseTrainList.1.mouses[1].Level: expected an integer"},
-        {"bad stamp", R"({"Time":"yesterday"})", "Time: expected a \"yyyy-MM-dd HH:mm:ss\" stamp"},
-        {"loose stamp", R"({"Time":"2026-12-30 05:-1:00"})", "Time: expected a \"yyyy-MM-dd HH:mm:ss\" stamp"},
         {"stamp as number", R"({"Time":20261230})", "Time: expected a text"},
         {"root is a list", "[]", "(root): expected an object"},
         {"root is a number", "12", "(root): expected an object"},
@@ -337,6 +338,25 @@ TEST(SaveCodec, LargeAmountsAreWrittenPlainAndReadBackInBothForms) {
     const mg::PlayerData old = ReadOnto(mg::PlayerData(), R"({"goodsTime":1e+05,"Package":{"10001":{"num":2.5e+07}}})");
     EXPECT_EQ(old.Package.Find(10001)->num, 25000000.0);
     EXPECT_EQ(old.goodsTime, 100000.0f);
+}
+
+// Saves touched by other tools: a byte-order mark, numbers written as text, truth values as
+// 0 and 1. Their meaning is plain, so they read as what they say.
+TEST(SaveCodec, HandEditedShapesRead) {
+    mg::SaveCodec codec;
+    mg::PlayerData p;
+    const std::string text = "\xEF\xBB\xBF" R"({"lastDayOfYear":"12","goodsTime":"2.5","isRecruiting":1,)"
+                             R"("IsFirstDraw1":0,"isFirstDraw":"true","Package":{"10001":{"num":"77.5"}},)"
+                             R"("GuideList":["3",4]})";
+    const mg::SaveCodec::ReadResult r = codec.Read(text, p);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(p.lastDayOfYear, 12);
+    EXPECT_EQ(p.goodsTime, 2.5f);
+    EXPECT_TRUE(p.isRecruiting);
+    EXPECT_FALSE(p.IsFirstDraw1);
+    EXPECT_TRUE(p.isFirstDraw);
+    EXPECT_EQ(p.Package.Find(10001)->num, 77.5);
+    EXPECT_EQ(p.GuideList, (std::vector<int32_t>{3, 4}));
 }
 
 TEST(SaveCodec, NumbersOfOtherShapesStillRead) {

@@ -184,4 +184,85 @@ TEST_F(SaveFileTest, ReadsWithoutTablesToo) {
     EXPECT_EQ(r.player->Package.Find(10004)->num, 3.0);
 }
 
+TEST_F(SaveFileTest, MissingSaveWithAGoodBackupLoadsTheBackupAndPutsItInPlace) {
+    mg::SaveFile save(Folder(), clock_, log_);
+    const std::string backup = mg::SaveCodec::Write(PlayerWithMoney(4321));
+    Put(save.BackupPath(), backup);
+
+    const mg::SaveReadResult r = save.Read(&make_);
+    EXPECT_EQ(r.outcome, Outcome::RestoredFromBackup);
+    ASSERT_TRUE(r.player.has_value());
+    EXPECT_EQ(r.player->Package.Find(10001)->num, 4321.0);
+    EXPECT_EQ(Text(save.Path()), backup);
+    EXPECT_NE(r.message.find("找不到存档，已从备份恢复"), std::string::npos);
+
+    // The next save keeps the recovered progress as its backup instead of losing it.
+    ASSERT_TRUE(save.Write(PlayerWithMoney(5)));
+    EXPECT_EQ(Text(save.BackupPath()), backup);
+}
+
+TEST_F(SaveFileTest, MissingSaveWithADamagedBackupSetsItAsideAndStartsOver) {
+    mg::SaveFile save(Folder(), clock_, log_);
+    Put(save.BackupPath(), "{\"mouseUid\":");
+    const mg::SaveReadResult r = save.Read(&make_);
+    EXPECT_EQ(r.outcome, Outcome::NoSave);
+    EXPECT_FALSE(r.player.has_value());
+    EXPECT_EQ(Text(r.backupKeptAt), "{\"mouseUid\":");
+    EXPECT_NE(r.message.find(r.backupKeptAt.filename().string()), std::string::npos);
+}
+
+// Recovery copies the damaged save aside and then renames the backup over it: a kill after
+// the copy finds the damaged save still in place, and the next start recovers again.
+TEST_F(SaveFileTest, RecoveryCutOffAfterTheCopyRecoversOnTheNextStart) {
+    const std::string good = mg::SaveCodec::Write(PlayerWithMoney(99));
+    Put(Folder() / "PlayerData.json.bak", good);
+    Put(Folder() / "PlayerData.json", "garbage");
+    auto killedBeforeRename = [](const fs::path&, std::string_view, std::string* error, const char*) {
+        *error = "killed";
+        return false;
+    };
+    {
+        mg::SaveFile dying(Folder(), clock_, log_, killedBeforeRename);
+        const mg::SaveReadResult r = dying.Read(&make_);
+        EXPECT_EQ(r.outcome, Outcome::RestoredFromBackup);
+        EXPECT_EQ(Text(r.keptAt), "garbage");
+    }
+    EXPECT_EQ(Text(Folder() / "PlayerData.json"), "garbage");  // never a moment without a save
+    mg::SaveFile next(Folder(), clock_, log_);
+    const mg::SaveReadResult r = next.Read(&make_);
+    EXPECT_EQ(r.outcome, Outcome::RestoredFromBackup);
+    EXPECT_EQ(r.player->Package.Find(10001)->num, 99.0);
+    EXPECT_EQ(Text(next.Path()), good);
+}
+
+// The writer trusts a file it wrote or loaded itself as the next backup; only a file it knows
+// nothing of is decoded first, so a hand-damaged save never becomes the backup.
+TEST_F(SaveFileTest, OwnWritesBecomeTheBackupWithoutBeingDecoded) {
+    mg::SaveFile save(Folder(), clock_, log_);
+    ASSERT_TRUE(save.Write(PlayerWithMoney(1)));
+    std::string error;
+    ASSERT_TRUE(save.WriteText("{\"mouseUid\":1001}", &error));
+    EXPECT_EQ(Text(save.BackupPath()), mg::SaveCodec::Write(PlayerWithMoney(1)));
+    ASSERT_TRUE(save.WriteText("{\"mouseUid\":1002}", &error));
+    EXPECT_EQ(Text(save.BackupPath()), "{\"mouseUid\":1001}");
+
+    mg::SaveFile stranger(Folder(), clock_, log_);
+    Put(stranger.Path(), "not a save");
+    ASSERT_TRUE(stranger.WriteText("{\"mouseUid\":1003}", &error));
+    EXPECT_EQ(Text(stranger.BackupPath()), "{\"mouseUid\":1001}");
+}
+
+TEST_F(SaveFileTest, OutOfRangeValuesAreRepairedAndTheRestKept) {
+    mg::SaveFile save(Folder(), clock_, log_);
+    Put(save.Path(), R"({"CurrentLevelID":1005,"Package":{"10001":{"id":10001,"num":-1e308}}})");
+    const mg::SaveReadResult r = save.Read(&make_);
+    EXPECT_EQ(r.outcome, Outcome::Loaded);
+    EXPECT_EQ(r.player->Package.Find(10001)->num, 0.0);
+    EXPECT_EQ(r.player->CurrentLevelID, 1005);
+    EXPECT_TRUE(log_.Contains("存档数值已修正 Package.10001.num"));
+    // The file as it was stays aside, and the player is told once.
+    EXPECT_EQ(Text(r.keptAt), R"({"CurrentLevelID":1005,"Package":{"10001":{"id":10001,"num":-1e308}}})");
+    EXPECT_NE(r.message.find("存档中有1处数值超出范围，已修正。原存档保存为 PlayerData.json.broken-"), std::string::npos);
+}
+
 }  // namespace
