@@ -178,6 +178,7 @@ int RunPlay(const CommonOptions& options, std::vector<std::string> args) {
         host::AudioSource::SetOutput(audio.get());
 
         SessionScreens screens(*session, assets, *audio, std::make_unique<host::platform::SdlUrlOpener>(log));
+        screens.Screens().Context().copyText = [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; };
         host::AppLifecycle& life = screens.Lifecycle();
         host::Scene& scene = screens.Scene();
         auto keyboard = scene.Input().onTextFocus.Subscribe([](bool on) {

@@ -36,6 +36,8 @@ struct ScreenContext {
     // Opens a web address in the system's browser (the privacy policy); set by the front end.
     std::function<bool(const std::string& url)> openUrl;
     std::string privacyPolicyUrl;
+    // Puts a text on the system's clipboard (the save's export); false where there is none.
+    std::function<bool(const std::string& text)> copyText;
     // The tip presenter of the screen root; none until the root's template made one.
     TipsManager* Tips() const;
     // Opens `page`; a page whose screen is not in the game yet (no row in the page

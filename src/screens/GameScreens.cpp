@@ -41,7 +41,7 @@ GameScreens::GameScreens(ScreenRoot::Options root, Session session)
       }()) {
     RegisterScreenComponents(root_.Registry());
     context_ = std::make_unique<ScreenContext>(ScreenContext{session.main, session.features, session.video, root_.Pages(),
-                                                             root_.Addresses(), root_.Audio(), session.log, {}, {}});
+                                                             root_.Addresses(), root_.Audio(), session.log, {}, {}, {}});
     root_.Pages().SetContext(context_.get());
     presentation_ = std::make_unique<ScreenPresentation>(*context_);
 }

@@ -4,12 +4,39 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace mg::app::test {
+
+// An environment variable set (or unset) for one test, restored afterwards.
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~EnvVar() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
 
 inline std::filesystem::path Fresh(const std::string& name) {
     const std::filesystem::path dir =

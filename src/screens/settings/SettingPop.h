@@ -1,5 +1,7 @@
-// The settings pop-up: music and effect volumes that take effect at once and are kept in the
-// preferences, the gift-code entry, the privacy policy and the game's version.
+// The settings pop-up, in two tabs. 设置: music and effect volumes that take effect at once and
+// are kept in the preferences, the gift-code entry, the privacy policy and the game's version.
+// 统计: the player's statistics, and the save as one text to copy elsewhere (export) or to
+// paste back (import, after a confirmation).
 #pragma once
 
 #include "framework/PageClass.h"
@@ -8,6 +10,8 @@
 #include <vector>
 
 namespace host {
+class InputField;
+class Node;
 class Slider;
 class Text;
 }  // namespace host
@@ -23,6 +27,8 @@ public:
     host::Text* bgmValue = nullptr;
     host::Text* effectValue = nullptr;
     host::Text* versionText = nullptr;
+    host::Text* statsText = nullptr;
+    host::InputField* transferInput = nullptr;
 
     // Finds its parts, shows the volumes in force and wires the controls.
     void Init() override;
@@ -32,7 +38,13 @@ public:
 
 private:
     void ShowVolumes();
+    void ShowTab(int index);
+    void ShowStats();
+    void Export();
+    void Import();
 
+    host::Node* general_ = nullptr;
+    host::Node* stats_ = nullptr;
     std::vector<host::Subscription> subscriptions_;
 };
 
