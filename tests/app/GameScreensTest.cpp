@@ -2,7 +2,7 @@
 // template and closes again without leaving a listener behind; the script's scene reading
 // shows what a player sees; a tap that finds nothing names the taps that would work; files a
 // script writes need their folder; `screenshot` and `script` draw the same page alike.
-#include "AppTestSupport.h"
+#include "ScreenSessionWorld.h"
 #include "app/Commands.h"
 #include "app/Game.h"
 #include "app/SceneActions.h"
@@ -44,34 +44,9 @@ size_t RuleListeners(MainManager& m) {
     return n;
 }
 
-class ScreensOnASession : public ::testing::Test {
+class ScreensOnASession : public test::ScreenSessionWorld {
 protected:
-    fs::path dir = test::Fresh("screens_session");
-    std::unique_ptr<Game> game;
-    host::SilentAudioDevice silence;
-    std::unique_ptr<SessionScreens> screens;
-
-    void SetUp() override {
-        GameOptions options;
-        options.dataDir = dir / "data";
-        options.assetsDir = MG_DEFAULT_ASSETS;
-        options.seed = 1;
-        options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
-        options.logToStderr = false;
-        game = std::make_unique<Game>(options);
-        host::AudioSource::SetOutput(&silence);
-        screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
-        screens->Start(GameScreens::Begin::AtMainPanel);
-    }
-    void TearDown() override {
-        screens.reset();
-        host::AudioSource::SetOutput(nullptr);
-        game.reset();
-        fs::remove_all(dir);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) screens->Screens().Update(1.0f / 60.0f);
-    }
+    ScreensOnASession() : ScreenSessionWorld("screens_session") {}
 };
 
 TEST_F(ScreensOnASession, EveryConfiguredPageOpensAndClosesWithoutLeavingListeners) {

@@ -1,7 +1,7 @@
 // The gift-code and free-gift pop-ups on a real session's screens: opened through the page
 // manager, typed into and tapped by path as a player would, closed by their buttons, and drawn
 // (set MG_SHOT_DIR to keep the pictures for a look).
-#include "AppTestSupport.h"
+#include "ScreenSessionWorld.h"
 #include "app/Game.h"
 #include "app/SceneActions.h"
 #include "app/SessionScreens.h"
@@ -23,35 +23,11 @@ namespace fs = std::filesystem;
 namespace mg::app {
 namespace {
 
-class GiftPops : public ::testing::Test {
+class GiftPops : public test::ScreenSessionWorld {
 protected:
-    fs::path dir = test::Fresh("gift_pops");
-    host::SdlLibraries sdl{false};
-    std::unique_ptr<Game> game;
-    host::SilentAudioDevice silence;
-    std::unique_ptr<SessionScreens> screens;
+    GiftPops() : ScreenSessionWorld("gift_pops") {}
 
-    void SetUp() override {
-        GameOptions options;
-        options.dataDir = dir / "data";
-        options.assetsDir = MG_DEFAULT_ASSETS;
-        options.seed = 1;
-        options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
-        options.logToStderr = false;
-        game = std::make_unique<Game>(options);
-        host::AudioSource::SetOutput(&silence);
-        screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
-        screens->Start(GameScreens::Begin::AtMainPanel);
-    }
-    void TearDown() override {
-        screens.reset();
-        host::AudioSource::SetOutput(nullptr);
-        game.reset();
-        fs::remove_all(dir);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) screens->Screens().Update(1.0f / 60.0f);
-    }
+    host::SdlLibraries sdl{false};
     PageManager& Pages() { return screens->Screens().Context().pages; }
     // Draws the screen; into MG_SHOT_DIR when it is set, so a person can look.
     void Shot(const std::string& name) {

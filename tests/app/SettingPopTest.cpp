@@ -2,7 +2,7 @@
 // in the preferences, the version shows, the statistics tab lists the figures, and a save
 // exported there comes back by import after the confirmation (a text that is no save changes
 // nothing).
-#include "AppTestSupport.h"
+#include "ScreenSessionWorld.h"
 #include "app/Game.h"
 #include "app/SceneActions.h"
 #include "app/SessionScreens.h"
@@ -24,42 +24,15 @@ namespace fs = std::filesystem;
 namespace mg::app {
 namespace {
 
-class SettingPopTest : public ::testing::Test {
+class SettingPopTest : public test::ScreenSessionWorld {
 protected:
-    fs::path dir = test::Fresh("setting_pop");
-    std::optional<test::EnvVar> config;
-    std::unique_ptr<Game> game;
-    host::SilentAudioDevice silence;
-    std::unique_ptr<SessionScreens> screens;
+    SettingPopTest() : ScreenSessionWorld("setting_pop") {}
 
     void SetUp() override {
-        config.emplace("XDG_CONFIG_HOME", (dir / "config").c_str());
-        GameOptions options;
-        options.dataDir = dir / "data";
-        options.assetsDir = MG_DEFAULT_ASSETS;
-        options.seed = 1;
-        options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
-        options.logToStderr = false;
-        game = std::make_unique<Game>(options);
-        host::AudioSource::SetOutput(&silence);
-        screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
-        screens->Start(GameScreens::Begin::AtMainPanel);
+        ScreenSessionWorld::SetUp();
         Frames(2);
         ASSERT_TRUE(ClickNode(screens->Scene(), "UGUI/Panels/MainPanel/Buttons/Settingbtn"));
         Frames(30);
-    }
-    void TearDown() override {
-        screens.reset();
-        host::AudioSource::SetOutput(nullptr);
-        game.reset();
-        config.reset();
-        fs::remove_all(dir);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            game->Frame(1.0f / 60.0f);
-            screens->Screens().Update(1.0f / 60.0f);
-        }
     }
     host::Node* At(const std::string& path) { return screens->Scene().Find("UGUI/Popups/SettingPop/Window/" + path); }
     std::string TextAt(const std::string& path) { return At(path)->GetComponent<host::Text>()->text; }
@@ -80,8 +53,7 @@ TEST_F(SettingPopTest, VolumesTakeEffectAtOnceAndAreKept) {
     EXPECT_NE(prefs.find("0.25"), std::string::npos) << prefs;
 
     // The next start hears the kept volumes.
-    screens.reset();
-    screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
+    OpenScreens();
     EXPECT_FLOAT_EQ(screens->Screens().Context().audio.BgmVolume, 0.25f);
 }
 

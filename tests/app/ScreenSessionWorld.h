@@ -1,0 +1,66 @@
+// The world of the screen tests: a game session on the bundled data with a fixed clock, its
+// own data and preference folders, a silent audio device and the game's screens, begun at the
+// main panel (past the start screen).
+#pragma once
+
+#include "AppTestSupport.h"
+#include "app/Game.h"
+#include "app/SessionScreens.h"
+
+#include "host/audio/AudioSource.h"
+#include "host/audio/SilentAudioDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace mg::app::test {
+
+class ScreenSessionWorld : public ::testing::Test {
+protected:
+    explicit ScreenSessionWorld(const std::string& name) : dir(Fresh(name)) {}
+
+    std::filesystem::path dir;
+    std::optional<EnvVar> config;
+    std::unique_ptr<Game> game;
+    host::SilentAudioDevice silence;
+    std::unique_ptr<SessionScreens> screens;
+
+    void SetUp() override {
+        config.emplace("XDG_CONFIG_HOME", (dir / "config").c_str());
+        GameOptions options;
+        options.dataDir = dir / "data";
+        options.assetsDir = MG_DEFAULT_ASSETS;
+        options.seed = 1;
+        options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
+        options.logToStderr = false;
+        game = std::make_unique<Game>(options);
+        host::AudioSource::SetOutput(&silence);
+        OpenScreens();
+        screens->Start(GameScreens::Begin::AtMainPanel);
+    }
+    void TearDown() override {
+        screens.reset();
+        host::AudioSource::SetOutput(nullptr);
+        game.reset();
+        config.reset();
+        std::filesystem::remove_all(dir);
+    }
+    // The screens anew on the same session (as a new start would make them).
+    void OpenScreens() {
+        screens.reset();
+        screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
+    }
+    // `n` frames of 1/60 s: the game's tick and the screens.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            game->Frame(1.0f / 60.0f);
+            screens->Screens().Update(1.0f / 60.0f);
+        }
+    }
+};
+
+}  // namespace mg::app::test
