@@ -19,15 +19,6 @@
 
 namespace mg {
 
-namespace {
-
-template <class T>
-host::ComponentMaker CopiesOf(std::shared_ptr<T> prototype) {
-    return [prototype] { return prototype->Clone(); };
-}
-
-}  // namespace
-
 void RegisterFrameworkComponents(host::ComponentRegistry& registry, const FrameworkServices& services) {
     registry.RegisterSimple<Page>("Page");
     registry.RegisterSimple<TabPage>("TabPage");
@@ -51,7 +42,7 @@ void RegisterFrameworkComponents(host::ComponentRegistry& registry, const Framew
         } catch (const std::invalid_argument&) {
             f.Fail("key", "must be a decimal text id");
         }
-        return CopiesOf(label);
+        return host::CopiesOf(label);
     });
     registry.Register("TipsManager", [localize](host::JsonFields& f, host::TemplateContext&) {
         auto tips = std::make_shared<TipsManager>(localize);
@@ -59,13 +50,13 @@ void RegisterFrameworkComponents(host::ComponentRegistry& registry, const Framew
         tips->moneyItemPath = f.String("moneyItem", tips->moneyItemPath);
         tips->startPosPath = f.String("startPos", tips->startPosPath);
         tips->moneyPosPath = f.String("moneyPos", tips->moneyPosPath);
-        return CopiesOf(tips);
+        return host::CopiesOf(tips);
     });
     registry.Register("TipTextItemCpt", [](host::JsonFields& f, host::TemplateContext&) {
         auto row = std::make_shared<TipTextItemCpt>();
         row->textRootPath = f.String("textRoot", row->textRootPath);
         row->textPath = f.String("text", row->textPath);
-        return CopiesOf(row);
+        return host::CopiesOf(row);
     });
     registry.Register("MatAni", [](host::JsonFields& f, host::TemplateContext&) {
         auto m = std::make_shared<MatAni>();
@@ -87,14 +78,14 @@ void RegisterFrameworkComponents(host::ComponentRegistry& registry, const Framew
         m->texName1 = f.String("texName1");
         m->texOffsetValue1 = f.Vector("texOffsetValue1", m->texOffsetValue1);
         m->texTilingValue1 = f.Vector("texTilingValue1", m->texTilingValue1);
-        return CopiesOf(m);
+        return host::CopiesOf(m);
     });
     AddressManager* addresses = &services.addresses;
     registry.Register("PlayAudioEffect", [addresses](host::JsonFields& f, host::TemplateContext&) {
         auto effect = std::make_shared<PlayAudioEffect>();
         std::string clip = f.String("clip");
         if (!clip.empty()) effect->clipOnClick = addresses->LoadAudioClipAsync(clip);
-        return CopiesOf(effect);
+        return host::CopiesOf(effect);
     });
     host::PointerInput* input = &services.input;
     host::Log* log = &services.log;
@@ -104,7 +95,7 @@ void RegisterFrameworkComponents(host::ComponentRegistry& registry, const Framew
         fx->fxContainerPath = f.String("fxContainer");
         fx->fxLifeTime = f.Float("fxLifeTime", fx->fxLifeTime);
         if (fx->fxLifeTime <= 0.0f) f.Fail("fxLifeTime", "must be positive");
-        return CopiesOf(fx);
+        return host::CopiesOf(fx);
     });
 }
 

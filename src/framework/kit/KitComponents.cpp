@@ -19,15 +19,6 @@
 
 namespace mg {
 
-namespace {
-
-template <class T>
-host::ComponentMaker CopiesOf(std::shared_ptr<T> prototype) {
-    return [prototype] { return prototype->Clone(); };
-}
-
-}  // namespace
-
 void RegisterKitComponents(host::ComponentRegistry& registry, const KitServices& services) {
     registry.RegisterSimple<TitleBar>("TitleBar");
     registry.RegisterSimple<CountdownText>("CountdownText");
@@ -39,14 +30,14 @@ void RegisterKitComponents(host::ComponentRegistry& registry, const KitServices&
     registry.Register("GuideNodeInfo", [](host::JsonFields& f, host::TemplateContext&) {
         auto marker = std::make_shared<GuideNodeInfo>();
         marker->Name = f.RequiredString("name");
-        return CopiesOf(marker);
+        return host::CopiesOf(marker);
     });
     registry.Register("RecycleList", [](host::JsonFields& f, host::TemplateContext&) {
         auto list = std::make_shared<RecycleList>();
         list->row = f.String("row", list->row);
         list->spacing = f.Float("spacing", 0.0f);
         list->padding = f.Float("padding", 0.0f);
-        return CopiesOf(list);
+        return host::CopiesOf(list);
     });
     registry.Register("TabStrip", [](host::JsonFields& f, host::TemplateContext&) {
         auto strip = std::make_shared<TabStrip>();
@@ -57,19 +48,19 @@ void RegisterKitComponents(host::ComponentRegistry& registry, const KitServices&
         strip->offTextColor = f.Colour("offTextColor", strip->offTextColor);
         strip->raise = f.Float("raise", strip->raise);
         strip->gap = f.Float("gap", strip->gap);
-        return CopiesOf(strip);
+        return host::CopiesOf(strip);
     });
     registry.Register("ProgressBar", [](host::JsonFields& f, host::TemplateContext&) {
         auto bar = std::make_shared<ProgressBar>();
         bar->percent = f.Bool("percent", false);
         bar->fillSpeed = f.Float("fillSpeed", bar->fillSpeed);
         if (bar->fillSpeed < 0.0f) f.Fail("fillSpeed", "must not be negative");
-        return CopiesOf(bar);
+        return host::CopiesOf(bar);
     });
     registry.Register("CostButton", [](host::JsonFields& f, host::TemplateContext&) {
         auto button = std::make_shared<CostButton>();
         button->shortColor = f.Colour("shortColor", button->shortColor);
-        return CopiesOf(button);
+        return host::CopiesOf(button);
     });
     // One icon source for every cell, so a missing icon is logged once, not once per cell.
     auto icons = std::make_shared<ItemIcons>(services.addresses, services.log);

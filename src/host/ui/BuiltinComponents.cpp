@@ -23,10 +23,6 @@ namespace host {
 
 namespace {
 
-template <class T>
-ComponentMaker CopiesOf(std::shared_ptr<T> prototype) {
-    return [prototype] { return prototype->Clone(); };
-}
 
 std::optional<Sprite> ReadSprite(JsonFields& f, TemplateContext& context) {
     std::string sheetAddress = f.String("sheet");

@@ -30,6 +30,12 @@ struct TemplateContext {
 using ComponentMaker = std::function<std::unique_ptr<Component>()>;
 using ComponentReader = std::function<ComponentMaker(JsonFields& fields, TemplateContext& context)>;
 
+// A maker that copies `prototype` (its settings, read once from the template) for every instance.
+template <class T>
+ComponentMaker CopiesOf(std::shared_ptr<T> prototype) {
+    return [prototype] { return prototype->Clone(); };
+}
+
 class ComponentRegistry {
 public:
     // A registry that knows the built-in widgets.
