@@ -40,17 +40,22 @@ ShelfPacker::Layout ShelfPacker::Pack(const std::vector<Size>& sizes, int paddin
     for (const Size& s : sizes) widest = std::max(widest, s.w);
     const int narrowest = widest + 2 * padding;
     const int widestSheet = std::max(narrowest, maxWidth);
+    // The smallest sheet whose longer side stays within `kLongestSide`, so every texture fits
+    // the limits of phone GPUs; among equal areas the squarer one. When no width fits, the
+    // squarest sheet.
+    const auto fits = [](const Layout& l) { return std::max(l.width, l.height) <= kLongestSide; };
+    const auto better = [&](const Layout& a, const Layout& b) {
+        if (fits(a) != fits(b)) return fits(a);
+        if (!fits(a)) return std::max(a.width, a.height) < std::max(b.width, b.height);
+        const long long areaA = (long long)a.width * a.height;
+        const long long areaB = (long long)b.width * b.height;
+        return areaA < areaB || (areaA == areaB && std::max(a.width, a.height) < std::max(b.width, b.height));
+    };
     Layout best = PackAtWidth(sizes, order, padding, narrowest);
     const int step = std::max(16, (widestSheet - narrowest) / 32);
     for (int width = narrowest + step; width <= widestSheet + step - 1; width += step) {
         Layout candidate = PackAtWidth(sizes, order, padding, std::min(width, widestSheet));
-        long long area = (long long)candidate.width * candidate.height;
-        long long bestArea = (long long)best.width * best.height;
-        // Among equal areas the squarer sheet wins: it stays within texture limits longest.
-        if (area < bestArea || (area == bestArea && std::max(candidate.width, candidate.height) <
-                                                        std::max(best.width, best.height))) {
-            best = std::move(candidate);
-        }
+        if (better(candidate, best)) best = std::move(candidate);
     }
     return best;
 }

@@ -21,6 +21,10 @@ public:
         int height = 0;
     };
 
+    // The longest side a packed sheet should have, in design units: 2048, so the picture stays
+    // within the 4096-pixel textures phone GPUs take at twice the design size.
+    static constexpr int kLongestSide = 2048;
+
     // Packs `sizes` no wider than `maxWidth` (a wider rectangle gets a sheet of its own width).
     static Layout Pack(const std::vector<Size>& sizes, int padding, int maxWidth);
 

@@ -147,6 +147,15 @@ TEST(ShelfPackerTest, PackedRectanglesNeverTouchAndStayInTheSheet) {
     }
 }
 
+// Eleven full-screen backgrounds fit one sheet whose longer side phone GPUs can take at twice
+// the design size, instead of one tall column.
+TEST(ShelfPackerTest, ASheetOfBackgroundsStaysWithinTheLongestSide) {
+    const std::vector<ShelfPacker::Size> backgrounds(11, ShelfPacker::Size{320, 568});
+    const ShelfPacker::Layout layout = ShelfPacker::Pack(backgrounds, 2, 2048);
+    EXPECT_LE(std::max(layout.width, layout.height), ShelfPacker::kLongestSide);
+    EXPECT_LT((long long)layout.width * layout.height, 11LL * 320 * 568 * 13 / 10) << "no more than 30 % waste";
+}
+
 TEST(ScaleFrameTest, NeighboursStayApartAtAnyScale) {
     // Two frames two design units apart, at scales that do not divide evenly.
     const SpriteFrame a{3, 5, 33, 17, 5, 6, 7, 8};
