@@ -335,8 +335,6 @@ private:
     BackgroundSaver* saver_ = nullptr;
     bool saveRequested_ = false;
     MoneySource moneySource_ = MoneySource::Rewards;
-    static constexpr int32_t kMoneyItem = 10001;
-    static constexpr int32_t kDiamondItem = 10002;
 
     // Offers still open from the last run whose measure the loaded save holds (see
     // MainManagerSaves.cpp); read before the catch-up adds today's.

@@ -1,6 +1,7 @@
 // Inventory: granting items (random boxes and industry unlocks are opened on receipt) and
 // spending them. Every grant or spend raises ItemEvent exactly once.
 #include "rules/MainManager.h"
+#include "config/GameIds.h"
 
 #include "config/Tables.h"
 #include "host/Log.h"
@@ -56,7 +57,7 @@ std::vector<ItemBase> MainManager::AddItem(const ItemBase& item) {
             // table lacks stops without granting half of its contents.
             for (const Candidate& c : drawn) granted.push_back(records_.NewItem(c.id, c.amount));
             for (const ItemBase& entry : granted) {
-                if (entry.id == kMoneyItem) stats_.AddMoney(moneySource_, entry.num);
+                if (entry.id == ids::kMoney) stats_.AddMoney(moneySource_, entry.num);
                 if (ItemBase* held = player_.Package.Find(entry.id)) {
                     held->num += entry.num;
                     log_.Info("道具数量" + NumberText(held->num) + "Add" + NumberText(entry.num));
@@ -82,7 +83,7 @@ std::vector<ItemBase> MainManager::AddItem(const ItemBase& item) {
     }
 
     // A negative amount subtracts; that is how some costs are paid.
-    if (item.id == kMoneyItem) stats_.AddMoney(moneySource_, item.num);
+    if (item.id == ids::kMoney) stats_.AddMoney(moneySource_, item.num);
     granted.push_back(records_.NewItem(item.id, item.num));
     if (ItemBase* held = player_.Package.Find(item.id)) {
         held->num += item.num;
@@ -104,7 +105,7 @@ bool MainManager::RemoveItem(int32_t id, double num) {
     }
     held->num -= num;
     // Diamonds are what a player pays for: a spend of them is saved at once.
-    if (id == kDiamondItem && num > 0.0) RequestSave();
+    if (id == ids::kDiamond && num > 0.0) RequestSave();
     ItemEvent.Invoke();
     return true;
 }

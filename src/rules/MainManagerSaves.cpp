@@ -2,6 +2,7 @@
 // requests, and offline pay-outs offered but not collected, which must survive a quit with the
 // hang-up pop-up open without ever being paid twice.
 #include "rules/MainManager.h"
+#include "config/GameIds.h"
 
 #include "config/Tables.h"
 #include "host/Log.h"
@@ -88,7 +89,7 @@ void MainManager::ReofferHangups(const std::vector<HangupOffer>& carried) {
     // The carried offers go before any made by this start's catch-up, as they came first.
     pendingHangups_.insert(pendingHangups_.begin(), carried.begin(), carried.end());
     hangupFile_.Write(pendingHangups_);
-    for (const HangupOffer& offer : carried) presentation_.OpenHangupPop(offer.minutes, records_.NewItem(kMoneyItem, offer.money));
+    for (const HangupOffer& offer : carried) presentation_.OpenHangupPop(offer.minutes, records_.NewItem(ids::kMoney, offer.money));
 }
 
 std::string MainManager::ExportSave() const {
