@@ -27,6 +27,12 @@ class GiftPops : public test::ScreenSessionWorld {
 protected:
     GiftPops() : ScreenSessionWorld("gift_pops") {}
 
+    // Frames of the screens alone: the web requests stay where they are (the placeholder
+    // address would fail them at the first poll).
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) screens->Screens().Update(1.0f / 60.0f);
+    }
+
     host::SdlLibraries sdl{false};
     PageManager& Pages() { return screens->Screens().Context().pages; }
     // Draws the screen; into MG_SHOT_DIR when it is set, so a person can look.
