@@ -1,4 +1,5 @@
 #include "host/ads/RewardedVideoSettings.h"
+#include "host/SettingsSection.h"
 
 #include "host/Files.h"
 
@@ -39,15 +40,8 @@ RewardedVideoSettings RewardedVideoSettings::Read(const Assets& assets) {
 }
 
 RewardedVideoSettings RewardedVideoSettings::Parse(std::string_view json, std::string_view where) {
-    simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    if (parser.parse(simdjson::padded_string(json)).get(root) != simdjson::SUCCESS) {
-        throw std::runtime_error(std::string(where) + ": not a JSON document");
-    }
-    simdjson::dom::object section;
-    if (root[kMember].get_object().get(section) != simdjson::SUCCESS) {
-        throw std::runtime_error(std::string(where) + ": " + kMember + " is missing or not an object");
-    }
+    const SettingsSection document(json, where, kMember);
+    const simdjson::dom::object& section = document.Object();
     RewardedVideoSettings settings;
     settings.AppId = Member(section, "AppId", where);
     settings.AppKey = Member(section, "AppKey", where);

@@ -1,4 +1,5 @@
 #include "host/net/GiftCodeSettings.h"
+#include "host/SettingsSection.h"
 
 #include "host/Files.h"
 
@@ -89,15 +90,8 @@ GiftCodeSettings GiftCodeSettings::Read(const Assets& assets) {
 }
 
 GiftCodeSettings GiftCodeSettings::Parse(std::string_view json, std::string_view where) {
-    simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    if (parser.parse(simdjson::padded_string(json)).get(root) != simdjson::SUCCESS) {
-        throw std::runtime_error(std::string(where) + ": not a JSON document");
-    }
-    simdjson::dom::object section;
-    if (root[kMember].get_object().get(section) != simdjson::SUCCESS) {
-        throw std::runtime_error(std::string(where) + ": " + kMember + " is missing or not an object");
-    }
+    const SettingsSection document(json, where, kMember);
+    const simdjson::dom::object& section = document.Object();
     GiftCodeSettings settings;
     settings.ApiUrl = StringAt(section, "ApiUrl", "", where);
     if (settings.ApiUrl.rfind("https://", 0) != 0 || settings.ApiUrl.size() <= 8) {

@@ -1,4 +1,5 @@
 #include "host/platform/PlatformSettings.h"
+#include "host/SettingsSection.h"
 
 #include "host/Files.h"
 
@@ -73,15 +74,8 @@ PlatformSettings PlatformSettings::Read(const Assets& assets) {
 }
 
 PlatformSettings PlatformSettings::Parse(std::string_view json, std::string_view where) {
-    simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    if (parser.parse(simdjson::padded_string(json)).get(root) != simdjson::SUCCESS) {
-        throw std::runtime_error(std::string(where) + ": not a JSON document");
-    }
-    simdjson::dom::object section;
-    if (root["Platform"].get_object().get(section) != simdjson::SUCCESS) {
-        throw std::runtime_error(std::string(where) + ": Platform is missing or not an object");
-    }
+    const SettingsSection document(json, where, "Platform");
+    const simdjson::dom::object& section = document.Object();
     const Reader read(section, where);
     PlatformSettings s;
     s.ClientId = read.Text("ClientId");
