@@ -36,6 +36,8 @@ bool MainManager::Read() {
     stats_ = statsFile_.Read();
     if (!result.player) return false;
     player_ = std::move(*result.player);
+    // Saves from before the current chapter followed the unlocks may still name chapter 1.
+    FollowFurthestChapter();
     return true;
 }
 

@@ -250,6 +250,10 @@ public:
     void FightFinish(bool win, int32_t levelId, const std::vector<SoldierPair>& result);
     // The battle's report of a bounty fight; `index` is the bounty's place in OfferList.
     void FightFinishOffer(bool win, int32_t index, const std::vector<SoldierPair>& result);
+    // Whether `levelId` lies further on in the campaign than `than` (0: no level yet).
+    bool IsFurtherLevel(int32_t levelId, int32_t than) const;
+    // CurrentChapterID becomes the furthest chapter unlocked (unlocking and reading a save).
+    void FollowFurthestChapter();
     // The first guide (table order) triggered by the end of level `levelId`, if any.
     std::optional<int32_t> LevelEndGuide(int32_t levelId) const;
     // The guide manager starts a guide here; unbound, a due guide is only logged.

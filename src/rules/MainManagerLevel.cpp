@@ -1,6 +1,8 @@
 // Campaign progress: a won level pays its reward and may complete its chapter, chapters are
 // unlocked with money and fame, and the battle reports its outcome here, writing the
-// surviving soldiers back into the team first.
+// surviving soldiers back into the team first. Progress only moves forward: a level won again
+// keeps the furthest level won (and the features it opened), and the current chapter is the
+// furthest one unlocked, which the bounties read for their armies.
 #include "rules/MainManager.h"
 #include "config/GameIds.h"
 
@@ -8,17 +10,65 @@
 #include "host/Log.h"
 
 #include <string>
+#include <utility>
 
 namespace mg {
 
 namespace {
+// Where a level stands in the campaign: its chapter's place in the chapter table, then its
+// place in that chapter's level list. A level no chapter lists comes after its chapter's own.
+std::pair<size_t, size_t> CampaignPlace(const cfg::Tables& tables, int32_t levelId) {
+    const auto* row = tables.TbLevelConfig().GetOrDefault(levelId);
+    if (row == nullptr) return {0, 0};  // a level the tables no longer hold is no progress
+    const int32_t chapterId = row->BelongChapter;
+    const auto& chapters = tables.TbChapterConfig().DataList();
+    for (size_t c = 0; c < chapters.size(); ++c) {
+        if (chapters[c]->Id != chapterId) continue;
+        const auto& levels = chapters[c]->LevelList;
+        for (size_t l = 0; l < levels.size(); ++l) {
+            if (levels[l] == levelId) return {c, l};
+        }
+        return {c, levels.size()};
+    }
+    return {chapters.size(), 0};
+}
+
+size_t ChapterPlace(const cfg::Tables& tables, int32_t chapterId) {
+    const auto& chapters = tables.TbChapterConfig().DataList();
+    for (size_t c = 0; c < chapters.size(); ++c) {
+        if (chapters[c]->Id == chapterId) return c;
+    }
+    return chapters.size();
+}
 }  // namespace
+
+bool MainManager::IsFurtherLevel(int32_t levelId, int32_t than) const {
+    if (than == 0) return true;
+    return CampaignPlace(tables_, levelId) > CampaignPlace(tables_, than);
+}
+
+void MainManager::FollowFurthestChapter() {
+    // Unlocks are never taken back, so following the furthest one only ever moves forward.
+    const size_t known = tables_.TbChapterConfig().DataList().size();
+    const size_t current = ChapterPlace(tables_, player_.CurrentChapterID);
+    bool moved = false;
+    size_t furthest = current < known ? current : 0;
+    for (const auto& [id, chapter] : player_.ChapterList) {
+        const size_t place = ChapterPlace(tables_, id);
+        if (!chapter.isUnlock || place >= known) continue;
+        if (place > furthest || (current >= known && !moved)) {
+            furthest = place;
+            player_.CurrentChapterID = id;
+            moved = true;
+        }
+    }
+}
 
 void MainManager::LevelComplete(int32_t id) {
     const auto& row = tables_.TbLevelConfig().Get(id);
     for (const auto& pair : row.Reward) AddItem(pair->Id, pair->Num);
     if (LevelBase* level = player_.GetLevel(id, records_, log_)) level->isCompleted = true;
-    player_.CurrentLevelID = id;
+    if (IsFurtherLevel(id, player_.CurrentLevelID)) player_.CurrentLevelID = id;
 
     const auto& chapter = tables_.TbChapterConfig().Get(row.BelongChapter);
     bool allDone = true;
@@ -41,6 +91,7 @@ bool MainManager::UnlockChapter(int32_t id) {
     if (ItemNum(ids::kMoney) < row.ItemCost->Num || ItemNum(ids::kFame) < row.FameLimit) return false;
     AddItem(row.ItemCost->Id, -static_cast<double>(row.ItemCost->Num));
     player_.GetChapter(id).isUnlock = true;
+    FollowFurthestChapter();
     LevelEvent.Invoke();
     return true;
 }
@@ -58,7 +109,9 @@ void MainManager::FightFinish(bool win, int32_t levelId, const std::vector<Soldi
     presentation_.OpenFightResultPop(win, FightType::Main, levelId);
     if (!win) return;
     LevelComplete(levelId);
-    if (const auto guideId = LevelEndGuide(player_.CurrentLevelID)) {
+    // The guide of the level just won: a replay of an early level must not start the guide
+    // that belongs to the furthest one.
+    if (const auto guideId = LevelEndGuide(levelId)) {
         if (guideTrigger_) {
             guideTrigger_(*guideId);
         } else {

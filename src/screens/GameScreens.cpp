@@ -8,6 +8,8 @@
 #include "screens/GiftPopCpt.h"
 #include "screens/HangupPopCpt.h"
 #include "screens/ResourceBar.h"
+#include "screens/campaign/CampaignPanel.h"
+#include "screens/campaign/LevelPop.h"
 #include "screens/main/MainPanel.h"
 #include "screens/settings/SettingPop.h"
 #include "screens/start/LoginPanel.h"
@@ -29,7 +31,7 @@ void RegisterEach(host::ComponentRegistry& registry) {
 
 void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
-    RegisterEach<MainPanel, SettingPop, HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
+    RegisterEach<MainPanel, CampaignPanel, LevelPop, SettingPop, HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
                  PrivacyPolicyPopCpt>(registry);
 }
 

@@ -52,6 +52,51 @@ TEST(Campaign, WinningALevelTwicePaysTwice) {
     EXPECT_FALSE(w.P().GetChapter(1).isCompleted);
 }
 
+TEST(Campaign, ReplayingAWonLevelNeverMovesProgressBack) {
+    struct Case {
+        std::vector<int32_t> wins;
+        int32_t current;
+    };
+    for (const Case& c : {Case{{1003, 1002}, 1003}, Case{{1005, 1001, 1004}, 1005}, Case{{2001, 1005}, 2001},
+                          Case{{1002, 1003}, 1003}}) {
+        CampaignWorld w;
+        for (const int32_t id : c.wins) w.M().FightFinish(true, id, {});
+        EXPECT_EQ(w.P().CurrentLevelID, c.current) << "after winning " << c.wins.front() << " first";
+    }
+}
+
+TEST(Campaign, AReplayStartsTheGuideOfTheLevelWonNotOfTheFurthest) {
+    CampaignWorld w;
+    std::vector<int32_t> guides;
+    w.M().SetGuideTrigger([&](int32_t id) { guides.push_back(id); });
+    w.M().FightFinish(true, 1003, {});
+    w.M().FightFinish(true, 1002, {});
+    EXPECT_THAT(guides, ElementsAre(9, 7));
+}
+
+TEST(Campaign, TheCurrentChapterFollowsTheFurthestUnlockAndTheBountiesFollowIt) {
+    CampaignWorld w;
+    w.P().Package.Find(10003)->num = 1000;
+    w.M().LevelComplete(1005);
+    ASSERT_TRUE(w.M().UnlockChapter(2));
+    EXPECT_EQ(w.P().CurrentChapterID, 2);
+    // The reference army is now chapter 2's fifth level (1001 x20), scaled by 1.5.
+    EXPECT_THAT(w.M().NewOfferBase(1).soldiers, ElementsAre(SoldierPair(1001, 30)));
+    w.M().LevelComplete(1002);  // a replay in chapter 1 leaves the chapter where it is
+    EXPECT_EQ(w.P().CurrentChapterID, 2);
+}
+
+TEST(Campaign, ASaveWhoseChapterLagsBehindItsUnlocksIsCaughtUpOnReading) {
+    CampaignWorld w;
+    w.P().GetChapter(1).isUnlock = true;
+    w.P().GetChapter(2).isUnlock = true;
+    w.P().CurrentChapterID = 1;
+    w.M().OffLine();
+    auto next = w.Restart();
+    ASSERT_TRUE(next->Read());
+    EXPECT_EQ(next->Player().CurrentChapterID, 2);
+}
+
 TEST(Campaign, UnlockingAChapterNeedsMoneyAndFame) {
     struct Case {
         double money, fame;

@@ -1,0 +1,132 @@
+// The campaign screen, reached from the main panel's 出战 button on a new game: chapter 1 open
+// with 1-1 to fight and the rest locked, chapter 2 under its padlock with the unlock and its
+// cost, the level buttons following a win, and the unlock paid by a tap once fame allows.
+#include "AppTestSupport.h"
+#include "app/Game.h"
+#include "app/SceneActions.h"
+#include "app/SessionScreens.h"
+
+#include "config/GameIds.h"
+#include "host/audio/AudioSource.h"
+#include "host/audio/SilentAudioDevice.h"
+#include "host/ui/Node.h"
+#include "host/ui/Text.h"
+#include "rules/MainManager.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace mg::app {
+namespace {
+
+class CampaignPanelTest : public ::testing::Test {
+protected:
+    fs::path dir = test::Fresh("campaign_panel");
+    std::optional<test::EnvVar> config;
+    std::unique_ptr<Game> game;
+    host::SilentAudioDevice silence;
+    std::unique_ptr<SessionScreens> screens;
+    const std::string list = "UGUI/Panels/CampaignPanel/List/Content/";
+
+    void SetUp() override {
+        config.emplace("XDG_CONFIG_HOME", (dir / "config").c_str());
+        GameOptions options;
+        options.dataDir = dir / "data";
+        options.assetsDir = MG_DEFAULT_ASSETS;
+        options.seed = 1;
+        options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
+        options.logToStderr = false;
+        game = std::make_unique<Game>(options);
+        host::AudioSource::SetOutput(&silence);
+        screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
+        screens->Start(GameScreens::Begin::AtMainPanel);
+        Frames(2);
+        ASSERT_TRUE(ClickNode(screens->Scene(), "UGUI/Panels/MainPanel/Buttons/Campaignbtn"));
+        Frames(30);
+    }
+    void TearDown() override {
+        screens.reset();
+        host::AudioSource::SetOutput(nullptr);
+        game.reset();
+        config.reset();
+        fs::remove_all(dir);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            game->Frame(1.0f / 60.0f);
+            screens->Screens().Update(1.0f / 60.0f);
+        }
+    }
+    host::Node* At(const std::string& path) { return screens->Scene().Find(list + path); }
+    std::string TextAt(const std::string& path) {
+        host::Node* node = At(path);
+        return node != nullptr && node->GetComponent<host::Text>() != nullptr ? node->GetComponent<host::Text>()->text
+                                                                               : "<missing " + path + ">";
+    }
+};
+
+TEST_F(CampaignPanelTest, ANewGameShowsChapterOneOpenAndChapterTwoUnderItsPadlock) {
+    EXPECT_EQ(TextAt("Row0/Name"), "第一章 鼠街风云");
+    EXPECT_EQ(TextAt("Row0/Levels/Level1/Title"), "1-1");
+    EXPECT_EQ(TextAt("Row0/Levels/Level1/State"), "可挑战");
+    EXPECT_EQ(TextAt("Row0/Levels/Level2/State"), "未解锁");
+    EXPECT_FALSE(At("Row0/Lock")->ActiveSelf());
+    ASSERT_TRUE(At("Row1/Lock")->ActiveSelf());
+    EXPECT_EQ(TextAt("Row1/Lock/Hint"), "声望600 金币20K解锁");
+    EXPECT_TRUE(At("Row1/Lock/unlockBtn")->ActiveSelf());
+    EXPECT_EQ(TextAt("Row1/Lock/unlockBtn/Amount"), "20K");
+}
+
+TEST_F(CampaignPanelTest, AWinTurnsTheLevelGreenAndOpensTheNext) {
+    game->Main().LevelComplete(ids::kFirstLevel);
+    Frames(2);
+    EXPECT_EQ(TextAt("Row0/Levels/Level1/State"), "已通关");
+    EXPECT_EQ(TextAt("Row0/Levels/Level2/State"), "可挑战");
+}
+
+TEST_F(CampaignPanelTest, TheUnlockIsRefusedShortOfFameAndPaidByATapOnceItIsThere) {
+    MainManager& m = game->Main();
+    m.AddItem(ids::kMoney, 50000);
+    ASSERT_TRUE(ClickNode(screens->Scene(), list + "Row1/Lock/unlockBtn"));
+    Frames(2);
+    EXPECT_FALSE(m.Player().ChapterList.Find(2) != nullptr && m.Player().ChapterList.Find(2)->isUnlock);
+    m.AddItem(ids::kFame, 600);
+    const double money = m.ItemNum(ids::kMoney);
+    ASSERT_TRUE(ClickNode(screens->Scene(), list + "Row1/Lock/unlockBtn"));
+    Frames(2);
+    EXPECT_TRUE(m.Player().GetChapter(2).isUnlock);
+    EXPECT_EQ(m.ItemNum(ids::kMoney), money - 20000);
+    EXPECT_EQ(m.Player().CurrentChapterID, 2);
+    EXPECT_FALSE(At("Row1/Lock")->ActiveSelf());
+    EXPECT_EQ(TextAt("Row1/State"), "进行中");
+}
+
+TEST_F(CampaignPanelTest, AnOpenLevelShowsItsArmyAndRewardALockedOneOnlyTips) {
+    ASSERT_TRUE(ClickNode(screens->Scene(), list + "Row0/Levels/Level2"));
+    Frames(20);
+    EXPECT_EQ(screens->Scene().Find("UGUI/Popups/LevelPop"), nullptr);
+    ASSERT_TRUE(ClickNode(screens->Scene(), list + "Row0/Levels/Level1"));
+    Frames(20);
+    const std::string pop = "UGUI/Popups/LevelPop/Window/";
+    auto text = [&](const std::string& path) { return screens->Scene().Find(pop + path)->GetComponent<host::Text>()->text; };
+    ASSERT_NE(screens->Scene().Find("UGUI/Popups/LevelPop"), nullptr);
+    EXPECT_EQ(text("Title"), "1-1 巷口立威");
+    EXPECT_EQ(text("Enemy/Enemy1/Num"), "x5");
+    EXPECT_FALSE(screens->Scene().Find(pop + "Enemy/Enemy2")->ActiveSelf());
+    EXPECT_TRUE(screens->Scene().Find(pop + "Reward/Item3")->ActiveSelf());
+    EXPECT_FALSE(screens->Scene().Find(pop + "Reward/Item4")->ActiveSelf());
+    EXPECT_NE(text("Team").find("攻击"), std::string::npos);
+    ASSERT_TRUE(ClickNode(screens->Scene(), pop + "closeBtn"));
+    Frames(30);
+    EXPECT_EQ(screens->Scene().Find("UGUI/Popups/LevelPop"), nullptr);
+}
+
+TEST_F(CampaignPanelTest, TheBackButtonReturnsToTheMainPanel) {
+    ASSERT_TRUE(ClickNode(screens->Scene(), "UGUI/Panels/CampaignPanel/TitleBar/backBtn"));
+    Frames(30);
+    EXPECT_EQ(screens->Scene().Find("UGUI/Panels/CampaignPanel"), nullptr);
+}
+
+}  // namespace
+}  // namespace mg::app
