@@ -10,8 +10,10 @@
 #include "screens/ResourceBar.h"
 #include "screens/main/MainPanel.h"
 #include "screens/settings/SettingPop.h"
+#include "screens/shop/ShopPop.h"
 #include "screens/start/LoginPanel.h"
 #include "screens/start/PrivacyPolicyPopCpt.h"
+#include "screens/tasks/TaskPop.h"
 
 #include <string>
 
@@ -30,7 +32,8 @@ void RegisterEach(host::ComponentRegistry& registry) {
 void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
     RegisterEach<MainPanel, SettingPop, HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
-                 PrivacyPolicyPopCpt>(registry);
+                 PrivacyPolicyPopCpt,
+                 TaskPop, ShopPop>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)
