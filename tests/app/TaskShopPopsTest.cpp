@@ -10,6 +10,7 @@
 #include "config/GameIds.h"
 #include "config/Tables.h"
 #include "features/FeatureServices.h"
+#include "framework/kit/ProgressBar.h"
 #include "framework/TipTextItemCpt.h"
 #include "framework/TipsManager.h"
 #include "host/audio/AudioSource.h"
@@ -124,11 +125,17 @@ TEST_F(TaskShopPopsTest, AMetMainTaskIsClaimedAndTheNextOneTakesItsPlace) {
 
 TEST_F(TaskShopPopsTest, ADailyTaskClimbsItsStepsAndShowsTheResetTime) {
     MainManager& m = game->Main();
+    m.Player().CurrentLevelID = 1001;  // the first main task's bar is full
     Open("Taskbtn");
     ASSERT_TRUE(Click("TaskPop/Window/tabs/Tab2"));
     Frames(2);
     const auto* pop = At("TaskPop")->GetComponent<TaskPop>();
     ASSERT_EQ(pop->Tab(), 1);
+    // Rows reused from the main tab show their new task's bar at once, not gliding from the old.
+    for (size_t i = 0; i < pop->Rows().size(); ++i) {
+        const auto* bar = At("TaskPop/Window/List/Content/Row" + std::to_string(i) + "/Progress")->GetComponent<ProgressBar>();
+        EXPECT_FLOAT_EQ(bar->Shown(), bar->Target()) << "row " << i;
+    }
     ASSERT_EQ(pop->Rows().size(), m.Tables().TbDayTaskInfoConfig().DataList().size());
     // 09:30 on the fixed clock: 19 h 30 min to the 05:00 reset.
     EXPECT_EQ(TextAt("TaskPop/Window/Reset/Countdown"), "19:30:00");

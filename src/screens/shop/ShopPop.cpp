@@ -40,7 +40,8 @@ void ShopPop::Init() {
         return index < int(rows_.size()) ? "shop_" + std::to_string(rows_[size_t(index)].id) : std::string("shop");
     });
     subscriptions_.push_back(PartAt<host::Button>(root, "Window/closeBtn", "button").onClick.Subscribe([this] { CloseSelf(); }));
-    // The goods are rolled anew at the day's turn: shown again when the countdown runs out.
+    // The goods are rolled anew at the day's turn, which the rules announce with no event of
+    // its own: the pop-up shows the new goods when it opens again (or the inventory changes).
     PartAt<CountdownText>(root, "Window/Reset/Countdown", "countdown").Start([this] { return double(model_->SecondsToRoll()); });
     subscriptions_.push_back(context.main.ItemEvent.Subscribe([this] { Reload(); }));
     Reload();

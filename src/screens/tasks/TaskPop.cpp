@@ -78,7 +78,13 @@ void TaskPop::Bind(host::Node& row, int index) {
     PartAt<host::Text>(row, "Name", "text").text = task.goal;
     PartAt<host::Text>(row, "Detail", "text").text =
         task.stepText.empty() ? "奖励：" + task.rewardText : task.stepText + "  奖励：" + task.rewardText;
-    PartAt<ProgressBar>(row, "Progress", "progress bar").SetValue(double(task.value), double(task.need));
+    // The bar glides when a task's progress moves, but jumps when the row is reused for another
+    // task (a tab change, a claimed task replaced), so no bar fills from another task's value.
+    ProgressBar& bar = PartAt<ProgressBar>(row, "Progress", "progress bar");
+    bar.SetValue(double(task.value), double(task.need));
+    const int32_t shown = tab_ * 1000000 + task.id;
+    if (const auto was = rowTask_.find(&row); was == rowTask_.end() || was->second != shown) bar.Snap();
+    rowTask_[&row] = shown;
     host::Node* claim = row.Find("claimBtn");
     host::Node* state = row.Find("State");
     if (!claim || !state) throw std::runtime_error("screen " + GetNode().Path() + ": a task row needs \"claimBtn\" and \"State\"");

@@ -44,6 +44,7 @@ private:
     int tab_ = 0;
     std::vector<TaskRow> rows_;
     std::map<host::Node*, int> rowIndex_;  // which entry each reused row shows
+    std::map<host::Node*, int32_t> rowTask_;  // the tab and task each row last showed
     std::vector<host::Subscription> subscriptions_;
 };
 
