@@ -12,8 +12,10 @@
 #include "screens/campaign/LevelPop.h"
 #include "screens/main/MainPanel.h"
 #include "screens/settings/SettingPop.h"
+#include "screens/shop/ShopPop.h"
 #include "screens/start/LoginPanel.h"
 #include "screens/start/PrivacyPolicyPopCpt.h"
+#include "screens/tasks/TaskPop.h"
 
 #include <string>
 
@@ -31,8 +33,8 @@ void RegisterEach(host::ComponentRegistry& registry) {
 
 void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
-    RegisterEach<MainPanel, CampaignPanel, LevelPop, SettingPop, HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
-                 PrivacyPolicyPopCpt>(registry);
+    RegisterEach<MainPanel, CampaignPanel, LevelPop, SettingPop, TaskPop, ShopPop, HangupPopCpt, CommonRewardPopCpt,
+                 GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel, PrivacyPolicyPopCpt>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)
