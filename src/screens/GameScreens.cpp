@@ -10,6 +10,7 @@
 #include "screens/ResourceBar.h"
 #include "screens/main/MainPanel.h"
 #include "screens/headquarters/HeadQuartersPanel.h"
+#include "screens/business/BusinessPanel.h"
 #include "screens/settings/SettingPop.h"
 #include "screens/start/LoginPanel.h"
 #include "screens/start/PrivacyPolicyPopCpt.h"
@@ -31,7 +32,7 @@ void RegisterEach(host::ComponentRegistry& registry) {
 void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
     RegisterEach<MainPanel, SettingPop, HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
-                 PrivacyPolicyPopCpt, HeadQuartersPanel>(registry);
+                 PrivacyPolicyPopCpt, HeadQuartersPanel, BusinessPanel>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)
