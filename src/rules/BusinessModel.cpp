@@ -25,7 +25,9 @@ std::vector<BusinessModel::IndustryRow> BusinessModel::Industries() const {
         if (!out.unlocked && row->UnLockItem_Ref) out.lockHint = "获得" + row->UnLockItem_Ref->Name + "解锁";
         const auto level = static_cast<size_t>(out.level);
         if (level < row->Income.size()) out.income = row->Income[level]->Num;
-        if (out.level < out.maxLevel && level < row->CostItem.size()) out.nextCost = row->CostItem[level]->Num;
+        // A table whose cost list ends early stops the industry there instead of selling a level.
+        out.canLevel = out.level < out.maxLevel && level < row->CostItem.size();
+        if (out.canLevel) out.nextCost = row->CostItem[level]->Num;
         (out.unlocked ? open : locked).push_back(std::move(out));
     }
     open.insert(open.end(), locked.begin(), locked.end());

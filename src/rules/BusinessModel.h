@@ -22,7 +22,8 @@ public:
         int32_t maxLevel = 0;
         double income = 0.0;   // per cycle, before the business bonus
         float cycle = 0.0f;    // seconds
-        double nextCost = 0.0; // money to the next level; 0 at the highest
+        bool canLevel = false;  // below the highest level, with a cost for the next
+        double nextCost = 0.0;  // money to the next level; 0 when it cannot level
     };
 
     explicit BusinessModel(MainManager& main);

@@ -66,10 +66,9 @@ void BusinessPanel::Bind(host::Node& row, int index) {
     PartAt<ProgressBar>(row, "Bar", "progress bar").SetValue(progress, 1.0);
     PartAt<host::Text>(row, "Bar/Text", "text").text = r.unlocked ? std::to_string(int(progress * 100.0f)) + "%" : "";
     auto& button = PartAt<CostButton>(row, "levelBtn", "cost button");
-    const bool top = r.level >= r.maxLevel;
-    button.GetNode().SetActive(!top);
+    button.GetNode().SetActive(r.canLevel);
     MainManager& main = Context().main;
-    if (!top) button.SetCost("Money", r.nextCost, [&main] { return main.ItemNum(ids::kMoney); });
+    if (r.canLevel) button.SetCost("Money", r.nextCost, [&main] { return main.ItemNum(ids::kMoney); });
     auto& lock = PartAt<PadlockOverlay>(row, "Lock", "padlock");
     if (r.unlocked) {
         lock.Unlock();
