@@ -11,6 +11,8 @@
 #include "screens/campaign/CampaignPanel.h"
 #include "screens/campaign/LevelPop.h"
 #include "screens/main/MainPanel.h"
+#include "screens/headquarters/HeadQuartersPanel.h"
+#include "screens/business/BusinessPanel.h"
 #include "screens/settings/SettingPop.h"
 #include "screens/shop/ShopPop.h"
 #include "screens/start/LoginPanel.h"
@@ -33,8 +35,9 @@ void RegisterEach(host::ComponentRegistry& registry) {
 
 void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
-    RegisterEach<MainPanel, CampaignPanel, LevelPop, SettingPop, TaskPop, ShopPop, HangupPopCpt, CommonRewardPopCpt,
-                 GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel, PrivacyPolicyPopCpt>(registry);
+    RegisterEach<MainPanel, HeadQuartersPanel, BusinessPanel, CampaignPanel, LevelPop, SettingPop, TaskPop, ShopPop,
+                 HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
+                 PrivacyPolicyPopCpt>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)
