@@ -1,7 +1,7 @@
 // The business screen on the real session, reached from the main panel: a new player's
 // industries are locked behind their deeds; a deed received unlocks its row at once, the cycle
 // bar runs with the clock, and a level-up pays its cost (refused, with a tip, when short).
-#include "AppTestSupport.h"
+#include "ScreenSessionWorld.h"
 #include "app/Game.h"
 #include "app/SceneActions.h"
 #include "app/SessionScreens.h"
@@ -22,54 +22,21 @@ namespace {
 
 constexpr const char* kRow = "UGUI/Panels/BusinessPanel/List/Content/Row0/";
 
-class BusinessPanelTest : public ::testing::Test {
+class BusinessPanelTest : public test::ScreenSessionWorld {
 protected:
-    fs::path dir = test::Fresh("business_panel");
-    std::optional<test::EnvVar> config;
-    std::unique_ptr<Game> game;
-    host::SilentAudioDevice silence;
-    std::unique_ptr<SessionScreens> screens;
+    BusinessPanelTest() : ScreenSessionWorld("business_panel") {}
 
     void SetUp() override {
-        config.emplace("XDG_CONFIG_HOME", (dir / "config").c_str());
-        GameOptions options;
-        options.dataDir = dir / "data";
-        options.assetsDir = MG_DEFAULT_ASSETS;
-        options.seed = 1;
-        options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
-        options.logToStderr = false;
-        game = std::make_unique<Game>(options);
-        host::AudioSource::SetOutput(&silence);
-        screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
-        screens->Start(GameScreens::Begin::AtMainPanel);
+        ScreenSessionWorld::SetUp();
         Frames(2);
         ASSERT_TRUE(ClickNode(screens->Scene(), "UGUI/Panels/MainPanel/Buttons/Businessbtn"));
         Frames(30);
-    }
-    void TearDown() override {
-        screens.reset();
-        host::AudioSource::SetOutput(nullptr);
-        game.reset();
-        config.reset();
-        fs::remove_all(dir);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            game->Frame(1.0f / 60.0f);
-            screens->Screens().Update(1.0f / 60.0f);
-        }
     }
     MainManager& M() { return game->Main(); }
     host::Node* At(const std::string& path) { return screens->Scene().Find(kRow + path); }
     std::string TextAt(const std::string& path) {
         host::Node* node = At(path);
         return node && node->GetComponent<host::Text>() ? node->GetComponent<host::Text>()->text : "<no text at " + path + ">";
-    }
-    bool TipShown(const std::string& text) {
-        for (auto* t : screens->Scene().Find("UGUI")->GetComponentsInChildren<host::Text>(false)) {
-            if (t->text == text) return true;
-        }
-        return false;
     }
     void Money(double amount) {
         M().RemoveItem(ids::kMoney, M().ItemNum(ids::kMoney));

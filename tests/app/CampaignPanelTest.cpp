@@ -1,7 +1,7 @@
 // The campaign screen, reached from the main panel's 出战 button on a new game: chapter 1 open
 // with 1-1 to fight and the rest locked, chapter 2 under its padlock with the unlock and its
 // cost, the level buttons following a win, and the unlock paid by a tap once fame allows.
-#include "AppTestSupport.h"
+#include "ScreenSessionWorld.h"
 #include "app/Game.h"
 #include "app/SceneActions.h"
 #include "app/SessionScreens.h"
@@ -20,43 +20,16 @@ namespace fs = std::filesystem;
 namespace mg::app {
 namespace {
 
-class CampaignPanelTest : public ::testing::Test {
+class CampaignPanelTest : public test::ScreenSessionWorld {
 protected:
-    fs::path dir = test::Fresh("campaign_panel");
-    std::optional<test::EnvVar> config;
-    std::unique_ptr<Game> game;
-    host::SilentAudioDevice silence;
-    std::unique_ptr<SessionScreens> screens;
+    CampaignPanelTest() : ScreenSessionWorld("campaign_panel") {}
     const std::string list = "UGUI/Panels/CampaignPanel/List/Content/";
 
     void SetUp() override {
-        config.emplace("XDG_CONFIG_HOME", (dir / "config").c_str());
-        GameOptions options;
-        options.dataDir = dir / "data";
-        options.assetsDir = MG_DEFAULT_ASSETS;
-        options.seed = 1;
-        options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
-        options.logToStderr = false;
-        game = std::make_unique<Game>(options);
-        host::AudioSource::SetOutput(&silence);
-        screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
-        screens->Start(GameScreens::Begin::AtMainPanel);
+        ScreenSessionWorld::SetUp();
         Frames(2);
         ASSERT_TRUE(ClickNode(screens->Scene(), "UGUI/Panels/MainPanel/Buttons/Campaignbtn"));
         Frames(30);
-    }
-    void TearDown() override {
-        screens.reset();
-        host::AudioSource::SetOutput(nullptr);
-        game.reset();
-        config.reset();
-        fs::remove_all(dir);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            game->Frame(1.0f / 60.0f);
-            screens->Screens().Update(1.0f / 60.0f);
-        }
     }
     host::Node* At(const std::string& path) { return screens->Scene().Find(list + path); }
     std::string TextAt(const std::string& path) {

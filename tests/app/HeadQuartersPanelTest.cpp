@@ -1,7 +1,7 @@
 // The headquarters screen on the real session, reached from the main panel by taps: recruiting
 // through the amount chooser, the queue working off into the reserve, moving soldiers into the
 // team and back, a training's level-up, and the refusals that change nothing and tip why.
-#include "AppTestSupport.h"
+#include "ScreenSessionWorld.h"
 #include "app/Game.h"
 #include "app/SceneActions.h"
 #include "app/SessionScreens.h"
@@ -22,42 +22,15 @@ namespace {
 constexpr const char* kPanel = "UGUI/Panels/HeadQuartersPanel/";
 constexpr const char* kSlider = "UGUI/Popups/SliderPop/Window/";
 
-class HeadQuartersPanelTest : public ::testing::Test {
+class HeadQuartersPanelTest : public test::ScreenSessionWorld {
 protected:
-    fs::path dir = test::Fresh("headquarters_panel");
-    std::optional<test::EnvVar> config;
-    std::unique_ptr<Game> game;
-    host::SilentAudioDevice silence;
-    std::unique_ptr<SessionScreens> screens;
+    HeadQuartersPanelTest() : ScreenSessionWorld("headquarters_panel") {}
 
     void SetUp() override {
-        config.emplace("XDG_CONFIG_HOME", (dir / "config").c_str());
-        GameOptions options;
-        options.dataDir = dir / "data";
-        options.assetsDir = MG_DEFAULT_ASSETS;
-        options.seed = 1;
-        options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
-        options.logToStderr = false;
-        game = std::make_unique<Game>(options);
-        host::AudioSource::SetOutput(&silence);
-        screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
-        screens->Start(GameScreens::Begin::AtMainPanel);
+        ScreenSessionWorld::SetUp();
         Frames(2);
         ASSERT_TRUE(ClickNode(screens->Scene(), "UGUI/Panels/MainPanel/Buttons/HeadQuartersbtn"));
         Frames(30);
-    }
-    void TearDown() override {
-        screens.reset();
-        host::AudioSource::SetOutput(nullptr);
-        game.reset();
-        config.reset();
-        fs::remove_all(dir);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            game->Frame(1.0f / 60.0f);
-            screens->Screens().Update(1.0f / 60.0f);
-        }
     }
     MainManager& M() { return game->Main(); }
     bool Tap(const std::string& path) { return ClickNode(screens->Scene(), path); }
@@ -66,13 +39,6 @@ protected:
         return node && node->GetComponent<host::Text>() ? node->GetComponent<host::Text>()->text : "<no text at " + path + ">";
     }
     bool SliderOpen() { return screens->Scene().Find("UGUI/Popups/SliderPop") != nullptr; }
-    // Whether a tip with `text` is on screen.
-    bool TipShown(const std::string& text) {
-        for (auto* t : screens->Scene().Find("UGUI")->GetComponentsInChildren<host::Text>(false)) {
-            if (t->text == text) return true;
-        }
-        return false;
-    }
     // Sets the money held to exactly `amount`.
     void Money(double amount) {
         M().RemoveItem(ids::kMoney, M().ItemNum(ids::kMoney));

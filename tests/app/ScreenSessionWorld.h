@@ -9,6 +9,9 @@
 
 #include "host/audio/AudioSource.h"
 #include "host/audio/SilentAudioDevice.h"
+#include "host/ui/Node.h"
+#include "host/ui/Scene.h"
+#include "host/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,13 @@ protected:
     void OpenScreens() {
         screens.reset();
         screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
+    }
+    // Whether a text (a tip, say) reading `text` is on screen.
+    bool TipShown(const std::string& text) {
+        for (auto* t : screens->Scene().Find("UGUI")->GetComponentsInChildren<host::Text>(false)) {
+            if (t->text == text) return true;
+        }
+        return false;
     }
     // `n` frames of 1/60 s: the game's tick and the screens.
     void Frames(int n) {

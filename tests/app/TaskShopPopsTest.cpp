@@ -2,7 +2,7 @@
 // is claimed and replaced by the next one, a daily task climbs a step, goods are bought with
 // money and with a watched video, a purchase the player cannot pay is refused with the rules'
 // tip, and a slot bought up to its limit shows as sold out.
-#include "AppTestSupport.h"
+#include "ScreenSessionWorld.h"
 #include "app/Game.h"
 #include "app/SceneActions.h"
 #include "app/SessionScreens.h"
@@ -27,40 +27,13 @@ namespace fs = std::filesystem;
 namespace mg::app {
 namespace {
 
-class TaskShopPopsTest : public ::testing::Test {
+class TaskShopPopsTest : public test::ScreenSessionWorld {
 protected:
-    fs::path dir = test::Fresh("task_shop_pops");
-    std::optional<test::EnvVar> config;
-    std::unique_ptr<Game> game;
-    host::SilentAudioDevice silence;
-    std::unique_ptr<SessionScreens> screens;
+    TaskShopPopsTest() : ScreenSessionWorld("task_shop_pops") {}
 
     void SetUp() override {
-        config.emplace("XDG_CONFIG_HOME", (dir / "config").c_str());
-        GameOptions options;
-        options.dataDir = dir / "data";
-        options.assetsDir = MG_DEFAULT_ASSETS;
-        options.seed = 1;
-        options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
-        options.logToStderr = false;
-        game = std::make_unique<Game>(options);
-        host::AudioSource::SetOutput(&silence);
-        screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
-        screens->Start(GameScreens::Begin::AtMainPanel);
+        ScreenSessionWorld::SetUp();
         Frames(2);
-    }
-    void TearDown() override {
-        screens.reset();
-        host::AudioSource::SetOutput(nullptr);
-        game.reset();
-        config.reset();
-        fs::remove_all(dir);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            game->Frame(1.0f / 60.0f);
-            screens->Screens().Update(1.0f / 60.0f);
-        }
     }
     void Open(const char* button) {
         ASSERT_TRUE(ClickNode(screens->Scene(), std::string("UGUI/Panels/MainPanel/Buttons/") + button));
