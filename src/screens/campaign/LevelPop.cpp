@@ -12,6 +12,7 @@
 #include "rules/MainManager.h"
 #include "rules/MathTools.h"
 #include "screens/ScreenParts.h"
+#include "screens/battle/FightLaunch.h"
 
 #include <exception>
 #include <string>
@@ -24,7 +25,7 @@ void LevelPop::Init() {
         if (levelId_ == 0) return;
         Context().log.Info("挑战关卡" + std::to_string(levelId_));
         // The battle takes over from here; the level goes with it.
-        Context().OpenIfBuilt(PageName::FightPop);
+        OpenFight(Context(), levelId_, FightType::Main);
     });
     close_ = PartAt<host::Button>(GetNode(), "Window/closeBtn", "button").onClick.Subscribe([this] { CloseSelf(); });
     team_ = Context().main.TeamPropertyEvent.Subscribe([this] { ShowTeam(); });
