@@ -10,6 +10,7 @@
 #include "screens/ResourceBar.h"
 #include "screens/campaign/CampaignPanel.h"
 #include "screens/campaign/LevelPop.h"
+#include "screens/campaign/MapPanel.h"
 #include "screens/main/MainPanel.h"
 #include "screens/headquarters/HeadQuartersPanel.h"
 #include "screens/business/BusinessPanel.h"
@@ -35,7 +36,7 @@ void RegisterEach(host::ComponentRegistry& registry) {
 
 void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
-    RegisterEach<MainPanel, HeadQuartersPanel, BusinessPanel, CampaignPanel, LevelPop, SettingPop, TaskPop, ShopPop,
+    RegisterEach<MainPanel, HeadQuartersPanel, BusinessPanel, CampaignPanel, MapPanel, LevelPop, SettingPop, TaskPop, ShopPop,
                  HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
                  PrivacyPolicyPopCpt>(registry);
 }

@@ -7,6 +7,7 @@
 #include "framework/kit/CostButton.h"
 #include "framework/kit/PadlockOverlay.h"
 #include "framework/kit/RecycleList.h"
+#include "framework/kit/TabStrip.h"
 #include "framework/kit/TitleBar.h"
 #include "host/Log.h"
 #include "host/ui/Button.h"
@@ -14,8 +15,11 @@
 #include "host/ui/Text.h"
 #include "rules/MainManager.h"
 #include "screens/ScreenParts.h"
+#include "screens/campaign/CampaignOfferRoot.h"
 #include "screens/campaign/LevelPop.h"
+#include "screens/campaign/MapPanel.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace mg {
@@ -53,6 +57,18 @@ void CampaignPanel::Init() {
     list_->ScrollTo(model_->CurrentChapterIndex());
     level_ = Context().main.LevelEvent.Subscribe([this] { list_->Refresh(); });
     items_ = Context().main.ItemEvent.Subscribe([this] { list_->Refresh(); });
+    host::Node* offers = GetNode().Find("Offers");
+    if (offers == nullptr) throw std::runtime_error("screen " + GetNode().Path() + ": no bounty tab \"Offers\"");
+    offers_ = std::make_unique<CampaignOfferRoot>(Context(), *offers);
+    TabStrip& tabs = PartAt<TabStrip>(GetNode(), "tabs", "tab strip");
+    tabs.SetTabs({"章节", "悬赏"});
+    tab_ = tabs.onChanged.Subscribe([this](int index) { ShowTab(index); });
+    ShowTab(tabs.Current());
+}
+
+void CampaignPanel::ShowTab(int index) {
+    GetNode().Find("List")->SetActive(index != kOfferTab);
+    offers_->SetActive(index == kOfferTab);
 }
 
 void CampaignPanel::PanelBacked() {
@@ -66,6 +82,13 @@ void CampaignPanel::WireRow(host::Node& row) {
         auto& button = PartAt<host::Button>(row, SlotPath(slot).c_str(), "level button");
         rowTaps_.push_back(button.onClick.Subscribe([this, &row, slot] { TapLevel(row, slot); }));
     }
+    rowTaps_.push_back(PartAt<host::Button>(row, "mapBtn", "map button").onClick.Subscribe([this, &row] {
+        const auto it = rowChapter_.find(&row);
+        if (it == rowChapter_.end()) return;
+        if (auto* map = dynamic_cast<MapPanel*>(Context().OpenIfBuilt(PageName::MapPanel))) {
+            map->ApplyInfo(model_->Chapter(it->second).id);
+        }
+    }));
     auto& unlock = PartAt<CostButton>(row, "Lock/unlockBtn", "unlock button");
     rowTaps_.push_back(unlock.GetButton().onClick.Subscribe([this, &row] {
         const auto it = rowChapter_.find(&row);
