@@ -6,6 +6,7 @@
 #include "AppTestSupport.h"
 #include "app/Game.h"
 #include "app/SessionScreens.h"
+#include "framework/guide/GuideManager.h"
 
 #include "host/audio/AudioSource.h"
 #include "host/audio/SilentAudioDevice.h"
@@ -31,6 +32,8 @@ protected:
     std::unique_ptr<Game> game;
     host::SilentAudioDevice silence;
     std::unique_ptr<SessionScreens> screens;
+    // The screens' tests begin past the tutorial; the tutorial's own tests set this.
+    bool tutorial = false;
 
     void SetUp() override {
         config.emplace("XDG_CONFIG_HOME", (dir / "config").c_str());
@@ -56,6 +59,7 @@ protected:
     void OpenScreens() {
         screens.reset();
         screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
+        if (auto* guide = screens->Screens().Context().guide) guide->SetSuspended(!tutorial);
     }
     // Whether a text (a tip, say) reading `text` is on screen.
     bool TipShown(const std::string& text) {
