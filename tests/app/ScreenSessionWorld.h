@@ -37,13 +37,7 @@ protected:
 
     void SetUp() override {
         config.emplace("XDG_CONFIG_HOME", (dir / "config").c_str());
-        GameOptions options;
-        options.dataDir = dir / "data";
-        options.assetsDir = MG_DEFAULT_ASSETS;
-        options.seed = 1;
-        options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
-        options.logToStderr = false;
-        game = std::make_unique<Game>(options);
+        game = std::make_unique<Game>(Options());
         host::AudioSource::SetOutput(&silence);
         OpenScreens();
         screens->Start(GameScreens::Begin::AtMainPanel);
@@ -54,6 +48,16 @@ protected:
         game.reset();
         config.reset();
         std::filesystem::remove_all(dir);
+    }
+    // The session's options: this world's data folder, the bundled data, a fixed clock.
+    GameOptions Options() const {
+        GameOptions options;
+        options.dataDir = dir / "data";
+        options.assetsDir = MG_DEFAULT_ASSETS;
+        options.seed = 1;
+        options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
+        options.logToStderr = false;
+        return options;
     }
     // The screens anew on the same session (as a new start would make them).
     void OpenScreens() {

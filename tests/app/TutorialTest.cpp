@@ -6,6 +6,9 @@
 #include "app/SceneActions.h"
 
 #include "config/GameIds.h"
+#include "config/guide/GuideConfig.h"
+#include "config/guide/GuideDialogueConfig.h"
+#include "config/guide/GuideOperationConfig.h"
 #include "framework/PageManager.h"
 #include "framework/guide/GuideDialogueCpt.h"
 #include "framework/guide/GuideManager.h"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace mg::app {
 namespace {
@@ -42,9 +46,18 @@ protected:
         const auto* op = Guide().operationCpt->Current();
         return op && Guide().operationCpt->Target() ? op->Id : 0;
     }
+    // Whether the session's log file holds a line containing `text`.
+    bool Logged(const std::string& text) {
+        std::ifstream in(dir / "data" / "mousegang.log");
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
     bool FightReached() {
         if (Pages().Configs().count(PageName::FightPop) > 0) return Pages().GetPage(PageName::FightPop) != nullptr;
-        return game->Log().Contains("FightPop");
+        return Logged("FightPop");
     }
 };
 
@@ -97,7 +110,7 @@ TEST_F(TutorialTest, FromTheFirstDialogueToTheFightOfTheFirstLevel) {
     Frames(2);
     ASSERT_TRUE(Guide().IsInGuide());
     EXPECT_EQ(Guide().CurrentGuide()->Id, *Guide().LevelBeginGuide(1001));
-    EXPECT_TRUE(game->Log().Contains("挑战关卡1001"));
+    EXPECT_TRUE(Logged("挑战关卡1001"));
     EXPECT_FALSE(FightReached());
     while (Guide().dialogueCpt->Current()) {
         ASSERT_TRUE(Tap(kDialogueTap));
@@ -106,9 +119,14 @@ TEST_F(TutorialTest, FromTheFirstDialogueToTheFightOfTheFirstLevel) {
     EXPECT_FALSE(Guide().IsInGuide());
     EXPECT_TRUE(FightReached());
     EXPECT_TRUE(M().IsGuideDone(*Guide().LevelBeginGuide(1001)));
-    EXPECT_FALSE(game->Log().Contains("NodePath cant found"));
+    EXPECT_FALSE(Logged("NodePath cant found"));
 
-    // The next start does not show it again.
+    // The next start, on the save the quit wrote, does not show it again.
+    screens.reset();
+    game->Quit();
+    ASSERT_TRUE(game->QuitSaved());
+    game.reset();
+    game = std::make_unique<Game>(Options());
     OpenScreens();
     screens->Start(GameScreens::Begin::AtMainPanel);
     Frames(5);
