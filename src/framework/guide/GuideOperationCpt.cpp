@@ -72,15 +72,21 @@ void GuideOperationCpt::Begin(const cfg::guide::GuideOperationConfig* op) {
         return;
     }
     blocked = kLookFrames;
-    nodeTransform = services_.findTarget ? services_.findTarget(*op) : nullptr;
+    Look();
     Follow();
+}
+
+void GuideOperationCpt::Look() {
+    nodeTransform = services_.findTarget ? services_.findTarget(*curOperation) : nullptr;
+    targetLife_ = nodeTransform ? nodeTransform->LifeToken() : std::weak_ptr<void>();
 }
 
 void GuideOperationCpt::LateUpdate(const host::FrameTime&) {
     if (!curOperation) return;
-    if (nodeTransform && (nodeTransform->IsDestroyed() || !nodeTransform->ActiveInHierarchy())) nodeTransform = nullptr;
+    // The element may have gone with its page, or been hidden: look for it again.
+    if (nodeTransform && (targetLife_.expired() || !nodeTransform->ActiveInHierarchy())) nodeTransform = nullptr;
     if (!nodeTransform) {
-        nodeTransform = services_.findTarget ? services_.findTarget(*curOperation) : nullptr;
+        Look();
         if (!nodeTransform && --blocked <= 0) {
             if (services_.log) services_.log->Error("NodePath cant found, operationId:" + std::to_string(curOperation->Id));
             Begin(curOperation->Next_Ref);
@@ -132,7 +138,7 @@ void GuideOperationCpt::Follow() {
 }
 
 void GuideOperationCpt::TapTarget() {
-    if (!curOperation || !nodeTransform) return;
+    if (!curOperation || !nodeTransform || targetLife_.expired()) return;
     host::Node& target = *nodeTransform;
     const auto* next = curOperation->Next_Ref;
     // What a finger on the element would do: its button's click, its toggle switched on, and

@@ -8,6 +8,7 @@
 #include "host/ui/Component.h"
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace cfg::guide {
@@ -62,12 +63,14 @@ public:
 
 private:
     void Begin(const cfg::guide::GuideOperationConfig* op);
+    void Look();
     void Follow();
     void End();
 
     Services services_;
     const cfg::guide::GuideOperationConfig* curOperation = nullptr;
     host::Node* nodeTransform = nullptr;
+    std::weak_ptr<void> targetLife_;  // expires when the element's node is destroyed
     host::Node* shades_[4] = {};
     host::Node* frame_ = nullptr;
     int blocked = 0;  // frames left to look for the element

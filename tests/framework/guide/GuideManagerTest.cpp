@@ -251,6 +251,23 @@ TEST_F(GuideManagerTest, OnlyATapOnTheHoleGetsThrough) {
     EXPECT_EQ(Operation().Current()->Id, 2);
 }
 
+TEST_F(GuideManagerTest, AnElementThatGoesIsLookedForAgain) {
+    host::Node& first = Element("First", {100, 300});
+    guide->Trigger(1);
+    Dialogue().Next();
+    Dialogue().Next();
+    Frames(2);
+    ASSERT_EQ(Operation().Target(), &first);
+    first.Destroy();  // its page closed
+    Frames(2);
+    EXPECT_EQ(Operation().Target(), nullptr);
+    EXPECT_FALSE(ui.Scene().Find("UGUI/Guide/GuideOperationCpt/tapBtn")->ActiveSelf());
+    host::Node& again = Element("First", {300, 500});  // the page opened anew
+    Frames(1);
+    EXPECT_EQ(Operation().Target(), &again);
+    EXPECT_EQ(ui.Scene().Find("UGUI/Guide/GuideOperationCpt/tapBtn")->WorldRect(), again.WorldRect());
+}
+
 TEST_F(GuideManagerTest, TheHintBoxStandsLowerOnTheMainPanelAndHidesWithoutText) {
     Element("First", {100, 300});
     Element("Second", {400, 700});
