@@ -141,15 +141,24 @@ TEST_F(GuideManagerTest, ASeenGuideOrOneWithoutARowOnlyRunsTheAction) {
     EXPECT_FALSE(ui.Scene().Find("UGUI/Guide")->ActiveSelf());
 }
 
-TEST_F(GuideManagerTest, ARecordedGuideIsRecordedAtItsStartAndAnUnrecordedOneNever) {
+TEST_F(GuideManagerTest, ARecordedGuideIsRecordedAtItsStart) {
     guide->Trigger(1);
     EXPECT_TRUE(guide->IsInGuide());
     EXPECT_TRUE(world.M().IsGuideDone(1));
     EXPECT_TRUE(ui.Scene().Find("UGUI/Guide/GuideDialogueCpt")->ActiveInHierarchy());
 
-    guide->Trigger(2);  // waits behind guide 1
+    guide->Trigger(2);
+    EXPECT_EQ(guide->Waiting(), 1u) << "guide 1 still runs";
+}
+
+TEST_F(GuideManagerTest, AnUnrecordedGuideRunsAgainAtItsNextTrigger) {
+    guide->Trigger(2);
+    Frames(GuideOperationCpt::kLookFrames + 1);  // its operation finds nothing and is skipped
+    Tap("GuideDialogueCpt/maskBtn");
+    EXPECT_FALSE(guide->IsInGuide());
     EXPECT_FALSE(world.M().IsGuideDone(2));
-    EXPECT_EQ(guide->Waiting(), 1u);
+    guide->Trigger(2);
+    EXPECT_TRUE(guide->IsInGuide());
 }
 
 TEST_F(GuideManagerTest, ATriggerDuringAGuideWaitsAndStartsWhenItEnds) {
