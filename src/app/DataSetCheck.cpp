@@ -5,6 +5,7 @@
 #include "framework/AddressManager.h"
 #include "framework/ArtReferences.h"
 #include "framework/TemplateTextIds.h"
+#include "framework/guide/GuideTargetCheck.h"
 #include "host/ui/ComponentRegistry.h"
 #include "host/ui/SpriteSheetLibrary.h"
 #include "host/ui/TemplateLibrary.h"
@@ -18,6 +19,11 @@ cfg::ValidationIssues CheckDataSet(const cfg::ConfigManager& configs) {
     cfg::ValidationIssues issues = cfg::Validate(configs.Configs());
     try {
         CheckTemplateTextIds(configs.Assets(), configs.Configs(), issues);
+    } catch (const std::exception& e) {
+        issues.push_back({"UI", e.what()});
+    }
+    try {
+        CheckGuideTargets(configs.Assets(), configs.Configs(), issues);
     } catch (const std::exception& e) {
         issues.push_back({"UI", e.what()});
     }

@@ -3,6 +3,7 @@
 // clock that only frames and waits move; the quit path runs at the end of the script. It is
 // how end-to-end checks and by-hand checks run on a machine without a display.
 #include "app/Commands.h"
+#include "framework/guide/GuideManager.h"
 #include "app/Game.h"
 #include "app/HeadlessScript.h"
 #include "app/SceneActions.h"
@@ -27,8 +28,8 @@ namespace {
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr,
-                 "mousegang script: %s\nusage: mousegang script FILE [--now \"yyyy-MM-dd HH:mm:ss\"] [--skip-start] [--data-dir DIR] "
-                 "[--assets DIR] [--seed N]\nactions, one a line ('#' starts a comment):\n%s",
+                 "mousegang script: %s\nusage: mousegang script FILE [--now \"yyyy-MM-dd HH:mm:ss\"] [--skip-start] [--tutorial] "
+                 "[--data-dir DIR] [--assets DIR] [--seed N]\nactions, one a line ('#' starts a comment):\n%s",
                  problem.c_str(), kScriptActions);
     return 2;
 }
@@ -146,6 +147,8 @@ int RunScript(const CommonOptions& options, std::vector<std::string> args) {
         if (!gameOptions.fixedNow) return Usage("--now needs \"yyyy-MM-dd HH:mm:ss\", got '" + *v + "'");
     }
     const bool skipStart = TakeFlag(args, "--skip-start");
+    // Scripts reach the screens past the tutorial unless they ask for it.
+    const bool tutorial = TakeFlag(args, "--tutorial");
     if (!error.empty()) return Usage(error);
     if (args.empty()) return Usage("which script? give its file");
     if (args.size() > 1) return Usage("unknown argument '" + args[1] + "'");
@@ -174,6 +177,7 @@ int RunScript(const CommonOptions& options, std::vector<std::string> args) {
         host::SilentAudioDevice silence;
         host::AudioSource::SetOutput(&silence);
         SessionScreens screens(*session, assets, silence);
+        if (auto* guide = screens.Screens().Context().guide) guide->SetSuspended(!tutorial);
         screens.Start(skipStart ? GameScreens::Begin::AtMainPanel : GameScreens::Begin::AtStartScreen);
         ScriptRun(*session, screens, assets).Run(steps);
         host::AudioSource::SetOutput(nullptr);

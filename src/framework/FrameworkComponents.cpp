@@ -12,6 +12,8 @@
 #include "framework/TabbedScreen.h"
 #include "framework/TipTextItemCpt.h"
 #include "framework/TipsManager.h"
+#include "framework/guide/GuideDialogueCpt.h"
+#include "framework/guide/GuideOperationCpt.h"
 #include "framework/kit/KitComponents.h"
 #include "host/ui/ComponentRegistry.h"
 
@@ -23,6 +25,8 @@ void RegisterFrameworkComponents(host::ComponentRegistry& registry, const Framew
     registry.RegisterSimple<Page>("Page");
     registry.RegisterSimple<TabPage>("TabPage");
     registry.RegisterSimple<AudioSourceCatcher>("AudioSourceCatcher");
+    registry.RegisterSimple<GuideDialogueCpt>(std::string(GuideDialogueCpt::kTypeName));
+    registry.RegisterSimple<GuideOperationCpt>(std::string(GuideOperationCpt::kTypeName));
     RegisterKitComponents(registry, KitServices{services.addresses, services.log, services.openItemDetail});
 
     auto localize = services.localize;

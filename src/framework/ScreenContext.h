@@ -19,6 +19,7 @@ namespace mg {
 class AddressManager;
 class AudioManager;
 class FeatureServices;
+class GuideManager;
 class MainManager;
 class Page;
 class PageManager;
@@ -38,6 +39,8 @@ struct ScreenContext {
     std::string privacyPolicyUrl;
     // Puts a text on the system's clipboard (the save's export); false where there is none.
     std::function<bool(const std::string& text)> copyText;
+    // The tutorial on the guide layer; none where the screens run without one.
+    GuideManager* guide = nullptr;
     // The tip presenter of the screen root; none until the root's template made one.
     TipsManager* Tips() const;
     // Opens `page`; a page whose screen is not in the game yet (no row in the page

@@ -1,6 +1,8 @@
 #include "screens/GameScreens.h"
 
+#include "framework/AddressManager.h"
 #include "framework/PageManager.h"
+#include "framework/guide/GuideManager.h"
 #include "host/Log.h"
 #include "host/ui/ComponentRegistry.h"
 #include "screens/CommonRewardPopCpt.h"
@@ -19,6 +21,8 @@
 #include "screens/start/LoginPanel.h"
 #include "screens/start/PrivacyPolicyPopCpt.h"
 #include "screens/tasks/TaskPop.h"
+#include "rules/MainManager.h"
+#include "host/ui/Scene.h"
 
 #include <string>
 
@@ -49,12 +53,37 @@ GameScreens::GameScreens(ScreenRoot::Options root, Session session)
       }()) {
     RegisterScreenComponents(root_.Registry());
     context_ = std::make_unique<ScreenContext>(ScreenContext{session.main, session.features, session.video, root_.Pages(),
-                                                             root_.Addresses(), root_.Audio(), session.log, {}, {}, {}});
+                                                             root_.Addresses(), root_.Audio(), session.log, {}, {}, {}, nullptr});
     root_.Pages().SetContext(context_.get());
     presentation_ = std::make_unique<ScreenPresentation>(*context_);
+    InstallGuide();
 }
 
-GameScreens::~GameScreens() = default;
+GameScreens::~GameScreens() { context_->main.SetGuideTrigger(nullptr); }
+
+void GameScreens::InstallGuide() {
+    host::Node* ugui = root_.Scene().Find("UGUI");
+    host::Node* layer = ugui ? ugui->Find("Guide") : nullptr;
+    if (!layer) return;  // a screen root without a guide layer runs without the tutorial
+    PageManager& pages = root_.Pages();
+    AddressManager& addresses = root_.Addresses();
+    GuideManager::Services services;
+    services.tables = &context_->main.Tables();
+    services.main = &context_->main;
+    services.log = &context_->log;
+    services.onMainPanel = [&pages] { return pages.CurrentPanel() && pages.CurrentPanel()->name == PageName::MainPanel; };
+    services.mainOnTop = [&pages] {
+        return pages.CurrentPanel() && pages.CurrentPanel()->name == PageName::MainPanel && pages.PopStack().empty();
+    };
+    services.portrait = [&addresses](std::string_view role) -> std::optional<host::Sprite> {
+        auto sheet = addresses.GetSpriteAtlas("SpriteAtlas/CatRoleAtlas.spriteatlas");
+        return sheet ? sheet->GetSprite(role) : std::nullopt;
+    };
+    GuideManager& guide = GuideManager::Install(*layer, *ugui, root_.Templates(), std::move(services));
+    context_->guide = &guide;
+    // A won level's guide points at the main panel: it starts once the player is back there.
+    context_->main.SetGuideTrigger([&guide](int32_t guideId) { guide.TriggerOnMainPanel(guideId); });
+}
 
 void GameScreens::OpenItemDetail(int32_t itemId) {
     if (!context_) return;

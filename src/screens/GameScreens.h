@@ -62,6 +62,8 @@ public:
 
 private:
     void OpenItemDetail(int32_t itemId);
+    // The tutorial's manager and overlays on the screen root's guide layer.
+    void InstallGuide();
 
     // In this order, so the pages (in the root's scene) go before the context and the start-up
     // they use.

@@ -6,6 +6,7 @@
 #include "AppTestSupport.h"
 #include "app/Game.h"
 #include "app/SessionScreens.h"
+#include "framework/guide/GuideManager.h"
 
 #include "host/audio/AudioSource.h"
 #include "host/audio/SilentAudioDevice.h"
@@ -31,16 +32,12 @@ protected:
     std::unique_ptr<Game> game;
     host::SilentAudioDevice silence;
     std::unique_ptr<SessionScreens> screens;
+    // The screens' tests begin past the tutorial; the tutorial's own tests set this.
+    bool tutorial = false;
 
     void SetUp() override {
         config.emplace("XDG_CONFIG_HOME", (dir / "config").c_str());
-        GameOptions options;
-        options.dataDir = dir / "data";
-        options.assetsDir = MG_DEFAULT_ASSETS;
-        options.seed = 1;
-        options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
-        options.logToStderr = false;
-        game = std::make_unique<Game>(options);
+        game = std::make_unique<Game>(Options());
         host::AudioSource::SetOutput(&silence);
         OpenScreens();
         screens->Start(GameScreens::Begin::AtMainPanel);
@@ -52,10 +49,21 @@ protected:
         config.reset();
         std::filesystem::remove_all(dir);
     }
+    // The session's options: this world's data folder, the bundled data, a fixed clock.
+    GameOptions Options() const {
+        GameOptions options;
+        options.dataDir = dir / "data";
+        options.assetsDir = MG_DEFAULT_ASSETS;
+        options.seed = 1;
+        options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
+        options.logToStderr = false;
+        return options;
+    }
     // The screens anew on the same session (as a new start would make them).
     void OpenScreens() {
         screens.reset();
         screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
+        if (auto* guide = screens->Screens().Context().guide) guide->SetSuspended(!tutorial);
     }
     // Whether a text (a tip, say) reading `text` is on screen.
     bool TipShown(const std::string& text) {

@@ -63,7 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"template_label_without_text", "UI/GeneralConfirmPop.json",
                "{\"type\": \"Text\", \"size\": 36, \"color\": \"#FFFFFF\"}, {\"type\": \"LocalizationText\", \"key\": \"5\"}",
                "{\"type\": \"LocalizationText\", \"key\": \"5\"}",
-               "GeneralConfirmPop/UI/Kit/Panel/cancelBtn/Label: LocalizationText needs a Text on the same node"}),
+               "GeneralConfirmPop/UI/Kit/Panel/cancelBtn/Label: LocalizationText needs a Text on the same node"},
+        // The tutorial's operations point at markers the screen templates carry.
+        Broken{"guide_target_renamed", "Config/guide_tbguideoperationconfig.json", "\"NodeName\": \"Campaignbtn\"",
+               "\"NodeName\": \"CampaignButton\"",
+               "guide_tbguideoperationconfig[4].NodeName: operation 5 points at the guide marker \"CampaignButton\", which no "
+               "screen template under UI/ carries"},
+        Broken{"guide_marker_removed", "UI/SliderPop.json", "\"name\": \"sliderConfirmBtn\"", "\"name\": \"okBtn\"",
+               "guide_tbguideoperationconfig[2].NodeName: operation 3 points at the guide marker \"sliderConfirmBtn\""}),
     [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
 // Values that load but that the rules cannot use: validate names each, and no game starts on

@@ -6,6 +6,7 @@
 #include "framework/kit/ItemCell.h"
 #include "host/Log.h"
 #include "host/ui/Button.h"
+#include "framework/guide/GuideManager.h"
 #include "host/ui/Image.h"
 #include "host/ui/Node.h"
 #include "host/ui/Text.h"
@@ -24,8 +25,17 @@ void LevelPop::Init() {
     fight_ = PartAt<host::Button>(GetNode(), "Window/fightBtn", "button").onClick.Subscribe([this] {
         if (levelId_ == 0) return;
         Context().log.Info("挑战关卡" + std::to_string(levelId_));
-        // The battle takes over from here; the level goes with it.
-        OpenFight(Context(), levelId_, FightType::Main);
+        // The battle takes over from here; the level goes with it. The level's own guide, if
+        // it has one the player has not seen, runs first and starts the fight when it ends.
+        ScreenContext& context = Context();
+        const int32_t level = levelId_;
+        auto fight = [&context, level] { OpenFight(context, level, FightType::Main); };
+        const auto guide = context.guide ? context.guide->LevelBeginGuide(level) : std::nullopt;
+        if (guide) {
+            context.guide->Trigger(*guide, std::move(fight));
+        } else {
+            fight();
+        }
     });
     close_ = PartAt<host::Button>(GetNode(), "Window/closeBtn", "button").onClick.Subscribe([this] { CloseSelf(); });
     team_ = Context().main.TeamPropertyEvent.Subscribe([this] { ShowTeam(); });

@@ -7,6 +7,7 @@
 #include "framework/RedDotInfo.h"
 #include "framework/ScreenContext.h"
 #include "framework/kit/PadlockOverlay.h"
+#include "framework/guide/GuideManager.h"
 #include "host/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Node.h"
@@ -78,6 +79,7 @@ void MainPanel::ApplyInfo() {
     Context().audio.PlayBgm(BgmType::Main, 1.0f);
     CheckRedDot();
     UpdateView();
+    if (Context().guide) Context().guide->Trigger(ids::kMainPanelGuide);
 }
 
 void MainPanel::UpdateView() {
@@ -92,6 +94,8 @@ void MainPanel::CheckRedDot() { RedDotHelper::CheckAll(Context().main, redDotInf
 void MainPanel::PanelBacked() {
     CheckRedDot();
     Page::PanelBacked();
+    // Back on the main panel: the guide of a level just won points at its buttons.
+    if (Context().guide) Context().guide->MainShown();
 }
 
 void MainPanel::Open(PageName page) { Context().OpenIfBuilt(page); }
