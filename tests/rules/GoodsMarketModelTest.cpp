@@ -68,6 +68,12 @@ TEST(GoodsMarketModel, RowsShowPriceMoveStockAndAverage) {
     EXPECT_EQ(rows[0].price, 20);
     EXPECT_EQ(rows[0].drift, 4);
     EXPECT_EQ(rows[1].drift, 0);
+    // Another player (a new game, an imported save) starts with no earlier prices.
+    w.M().InitPlayer();
+    w.Held(1, 0, 0, 33);
+    w.Held(2, 0, 0, 120);
+    EXPECT_EQ(w.model.Goods()[0].drift, 0);
+    EXPECT_EQ(w.model.Goods()[1].drift, 0);
 }
 
 TEST(GoodsMarketModel, PurchaseBoundIsTheLeastOfMoneyCapacityAndPeriod) {
