@@ -12,6 +12,9 @@ namespace TextId {
 inline constexpr int32_t NotEnoughItem = 69;
 // Confirm text offering a video draw when a draw's cost item is short; {0} is the item's name.
 inline constexpr int32_t DrawCostVideoOffer = 77;
+// The rules of the business screen's industries and of its goods market (the "?" buttons).
+inline constexpr int32_t BusinessRule = 601;
+inline constexpr int32_t MarketRule = 602;
 }  // namespace TextId
 
 struct UsedTextId {

@@ -1,5 +1,6 @@
 #include "config/Validation.h"
 #include "config/GameIds.h"
+#include "config/ProgressChecks.h"
 
 #include <algorithm>
 #include <charconv>
@@ -522,6 +523,8 @@ void CheckTableRules(const Tables& tables, ValidationIssues& out) {
     CheckReferences(tables, out);
     CheckTextIds(tables, out);
     CheckValueRanges(tables, out);
+    CheckMainTaskGoals(tables, out);
+    CheckTrainingAttributes(tables, out);
 }
 
 ValidationIssues Validate(const Tables& tables) {

@@ -56,8 +56,8 @@ void CheckValueRanges(const Tables& tables, ValidationIssues& out);
 // competitions 1-4, training slots 1 and 2, daily task 2 counting income, guide 1.
 void CheckFixedIds(const Tables& tables, ValidationIssues& out);
 
-// Every check above but CheckFixedIds, in the order they are declared: the rules the tables
-// must keep among themselves.
+// Every check above but CheckFixedIds, in the order they are declared, then the progress
+// checks (ProgressChecks.h): the rules the tables must keep among themselves.
 void CheckTableRules(const Tables& tables, ValidationIssues& out);
 // CheckTableRules, then CheckFixedIds.
 ValidationIssues Validate(const Tables& tables);

@@ -10,24 +10,35 @@ namespace mg {
 
 BusinessModel::BusinessModel(MainManager& main) : main_(main) {}
 
+BusinessModel::IndustryRow BusinessModel::RowOf(int32_t id) const {
+    const auto& row = main_.Tables().TbIndustryConfig().Get(id);
+    IndustryRow out;
+    out.id = row.Id;
+    out.name = row.Name;
+    out.desc = row.Desc;
+    out.maxLevel = row.MaxLevel;
+    out.cycle = row.Cycle;
+    out.deedId = row.UnLockItem;
+    const IndustryBase* held = main_.Player().IndustryList.Find(row.Id);
+    out.unlocked = held && held->isUnlock;
+    if (held) out.level = held->level;
+    if (!out.unlocked && row.UnLockItem_Ref) out.lockHint = "获得" + row.UnLockItem_Ref->Name + "解锁";
+    const auto level = static_cast<size_t>(out.level);
+    if (level < row.Income.size()) out.income = row.Income[level]->Num;
+    // A table whose cost list ends early stops the industry there instead of selling a level.
+    out.canLevel = out.level < out.maxLevel && level < row.CostItem.size();
+    if (out.canLevel) out.nextCost = row.CostItem[level]->Num;
+    if (out.canLevel && level + 1 < row.Income.size()) out.nextIncome = row.Income[level + 1]->Num;
+    return out;
+}
+
+BusinessModel::IndustryRow BusinessModel::Industry(int32_t id) const { return RowOf(id); }
+
 std::vector<BusinessModel::IndustryRow> BusinessModel::Industries() const {
     std::vector<IndustryRow> open;
     std::vector<IndustryRow> locked;
     for (const auto* row : main_.Tables().TbIndustryConfig().DataList()) {
-        IndustryRow out;
-        out.id = row->Id;
-        out.name = row->Name;
-        out.maxLevel = row->MaxLevel;
-        out.cycle = row->Cycle;
-        const IndustryBase* held = main_.Player().IndustryList.Find(row->Id);
-        out.unlocked = held && held->isUnlock;
-        if (held) out.level = held->level;
-        if (!out.unlocked && row->UnLockItem_Ref) out.lockHint = "获得" + row->UnLockItem_Ref->Name + "解锁";
-        const auto level = static_cast<size_t>(out.level);
-        if (level < row->Income.size()) out.income = row->Income[level]->Num;
-        // A table whose cost list ends early stops the industry there instead of selling a level.
-        out.canLevel = out.level < out.maxLevel && level < row->CostItem.size();
-        if (out.canLevel) out.nextCost = row->CostItem[level]->Num;
+        IndustryRow out = RowOf(row->Id);
         (out.unlocked ? open : locked).push_back(std::move(out));
     }
     open.insert(open.end(), locked.begin(), locked.end());

@@ -150,6 +150,15 @@ bool HeadQuartersModel::MoveToTeam(int32_t id, int32_t count) {
     return true;
 }
 
+int32_t HeadQuartersModel::MostInTeam(int32_t id) const { return MostOutOfTeam(id) + MostIntoTeam(id); }
+
+bool HeadQuartersModel::SetTeamCount(int32_t id, int32_t target) {
+    const int32_t now = MostOutOfTeam(id);
+    const int32_t wanted = std::clamp(target, 0, MostInTeam(id));
+    if (wanted == now) return false;
+    return MoveToTeam(id, wanted - now);
+}
+
 bool HeadQuartersModel::LevelTraining(int32_t id) {
     const auto& row = main_.Tables().TbSoldierTrainConfig().Get(id);
     if (!KindUnlocked(row.UnLockItem)) {

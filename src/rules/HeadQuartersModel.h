@@ -71,6 +71,12 @@ public:
     // Moves `count` soldiers into the team (negative: back into reserve), within the bounds
     // above; outside them nothing moves and a tip says why.
     bool MoveToTeam(int32_t id, int32_t count);
+    // The most soldiers of kind `id` the team may hold now: those in it plus what may still
+    // move in. A slider of the team count spans 0 to this.
+    int32_t MostInTeam(int32_t id) const;
+    // Moves soldiers of kind `id` so that the team holds `target` of them, kept within 0 and
+    // MostInTeam; true when something moved.
+    bool SetTeamCount(int32_t id, int32_t target);
     bool LevelTraining(int32_t id);
 
     // The queue's head, as the frame tick counts it: `elapsed` seconds toward its next

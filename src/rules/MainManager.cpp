@@ -36,6 +36,8 @@ bool MainManager::Read() {
     stats_ = statsFile_.Read();
     if (!result.player) return false;
     player_ = std::move(*result.player);
+    // Earlier prices belong to the player that was replaced (an imported save).
+    goodsValueBefore_.clear();
     // Saves from before the current chapter followed the unlocks may still name chapter 1.
     FollowFurthestChapter();
     return true;
@@ -77,6 +79,7 @@ void MainManager::Online() {
 
 void MainManager::InitPlayer() {
     player_ = PlayerData(records_);
+    goodsValueBefore_.clear();
     InitSoldier();
     ResetProperty();
     InitMouseTrain();

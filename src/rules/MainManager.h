@@ -233,6 +233,10 @@ public:
     void DriftAllGoods();
     // `times` drifts of every goods record in a row, with one GoodsEvent at the end.
     void DriftAllGoods(int64_t times);
+    // For screens: the price of goods `id` before the last refresh of this session, so the
+    // market can show which way it moved; the current price when it has not moved since it
+    // was first seen (a session starts with no memory of earlier prices).
+    int32_t GoodsValueBeforeDrift(int32_t id) const;
     // Buys `num` units at unit price `value` into the stock (no money moves here). False, with
     // "超过库存", when the total capacity would be exceeded.
     bool AddGoods(int32_t id, int32_t num, int32_t value);
@@ -351,6 +355,8 @@ private:
     std::function<void(float)> recruitCatchUp_;
     std::function<int64_t(int64_t)> industryIncomeTask_;
     std::function<void(int32_t)> guideTrigger_;
+    // Goods prices as they were before the last refresh (GoodsValueBeforeDrift); not saved.
+    std::vector<std::pair<int32_t, int32_t>> goodsValueBefore_;
 };
 
 }  // namespace mg

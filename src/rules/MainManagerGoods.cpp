@@ -50,10 +50,23 @@ void MainManager::DriftAllGoods(int64_t times) {
     rows.reserve(player_.GoodsList.size());
     for (const auto& [id, goods] : player_.GoodsList) rows.push_back(&tables_.TbGoodsConfig().Get(id));
     for (int64_t k = 0; k < times; ++k) {
+        // Only the last of a run of drifts is the change a player sees on the market.
+        if (k == times - 1) {
+            goodsValueBefore_.clear();
+            for (const auto& [id, goods] : player_.GoodsList) goodsValueBefore_.emplace_back(id, goods.Value);
+        }
         size_t i = 0;
         for (auto& [id, goods] : player_.GoodsList) Drift(goods, *rows[i++], random_);
     }
     GoodsEvent.Invoke();
+}
+
+int32_t MainManager::GoodsValueBeforeDrift(int32_t id) const {
+    for (const auto& [held, value] : goodsValueBefore_) {
+        if (held == id) return value;
+    }
+    const GoodsBase* goods = player_.GoodsList.Find(id);
+    return goods ? goods->Value : 0;
 }
 
 bool MainManager::AddGoods(int32_t id, int32_t num, int32_t value) {

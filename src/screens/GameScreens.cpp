@@ -16,6 +16,9 @@
 #include "screens/main/MainPanel.h"
 #include "screens/headquarters/HeadQuartersPanel.h"
 #include "screens/business/BusinessPanel.h"
+#include "screens/business/IndustryPop.h"
+#include "screens/headquarters/TeamManagePop.h"
+#include "screens/GeneralRulePop.h"
 #include "screens/settings/SettingPop.h"
 #include "screens/shop/ShopPop.h"
 #include "screens/start/LoginPanel.h"
@@ -42,7 +45,7 @@ void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
     RegisterEach<MainPanel, HeadQuartersPanel, BusinessPanel, CampaignPanel, MapPanel, LevelPop, SettingPop, TaskPop, ShopPop,
                  HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
-                 PrivacyPolicyPopCpt>(registry);
+                 PrivacyPolicyPopCpt, IndustryPop, TeamManagePop, GeneralRulePop>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)

@@ -131,6 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
                "\"MaxGrowProperty\": [2, 3, 5, 7, 99999999]",
                "mouse_tbmouseconst[0].MaxGrowProperty[4]: star 5: an attribute reaches "},
         Broken{"no_texts", "Config/common_tbl10nconfig.json", "", "[]", "common_tbl10nconfig: text id 69 has no row"},
+        // Rows that load but can never work: a main task no rule advances, a training that does nothing.
+        Broken{"main_task_counts_videos", "Config/task_tbmaintaskinfoconfig.json", "\"Type\": 2,", "\"Type\": 6,",
+               "task_tbmaintaskinfoconfig[1].Type: main task 2 counts videos watched"},
+        Broken{"training_of_command", "Config/soldier_tbsoldiertrainconfig.json", "\"Property\": {\"Property\": 13,",
+               "\"Property\": {\"Property\": 3,", "soldier_tbsoldiertrainconfig[0].Property: training 1 raises Command"},
         // The pictures and fighters the tables name.
         Broken{"item_icon_missing", "Config/item_tbitemconfig.json", "\"icon_item_10009\"", "\"icon_item_19009\"",
                "art: SpriteAtlas/ItemIconAtlas.spriteatlas has no sprite \"Icon_icon_item_19009\", named by "

@@ -18,7 +18,9 @@ FixtureDocs CleanDocs() {
                                        With(ItemRow(30002), R"("UseCategory": 0, "CustomArgs": [])",
                                             R"("UseCategory": 1, "CustomArgs": [1, 10001, 5, 1, 10002, 1, 1])")}));
     docs.Set("common_tbl10nconfig", R"([{"Id": 69, "Text": {"key": "t69", "text": "{0}不足"}},
-                                        {"Id": 77, "Text": {"key": "t77", "text": "{0}不足，看视频抽取？"}}])");
+                                        {"Id": 77, "Text": {"key": "t77", "text": "{0}不足，看视频抽取？"}},
+                                        {"Id": 601, "Text": {"key": "t601", "text": "产业规则"}},
+                                        {"Id": 602, "Text": {"key": "t602", "text": "贸易规则"}}])");
     docs.Set("business_tbindustryconfig", Doc({kIndustryRow}));
     docs.Set("soldier_tbsoldierconfig", Doc({kSoldierRow}));
     docs.Set("property_tbpropertyconfig", Doc({kPropertyRow}));

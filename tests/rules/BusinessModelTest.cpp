@@ -37,6 +37,9 @@ TEST(BusinessModel, LevelUpPaysItsCostAndStopsWhereTheCostListEnds) {
     EXPECT_EQ(model.Industries()[0].income, 10.0);
     EXPECT_EQ(model.Industries()[0].nextCost, 100.0);
     EXPECT_TRUE(model.Industries()[0].canLevel);
+    // The details pop-up shows what the next level pays.
+    EXPECT_EQ(model.Industry(1).nextIncome, 20.0);
+    EXPECT_EQ(model.Industry(1).deedId, 20001);
 
     w.M().RemoveItem(10001, w.M().ItemNum(10001));
     w.M().AddItem(10001, 99);
@@ -52,6 +55,7 @@ TEST(BusinessModel, LevelUpPaysItsCostAndStopsWhereTheCostListEnds) {
     EXPECT_EQ(model.Industries()[0].income, 20.0);
     // The table lists one level-up cost only: the next level cannot be bought, and nothing breaks.
     EXPECT_FALSE(model.Industries()[0].canLevel);
+    EXPECT_EQ(model.Industry(1).nextIncome, 0.0);
     w.M().AddItem(10001, 1000);
     EXPECT_FALSE(model.LevelUp(1));
     EXPECT_EQ(industry.level, 1);

@@ -37,6 +37,27 @@ TEST(HeadQuartersModel, TeamMovesStayWithinReserveTeamAndFreePlaces) {
     }
 }
 
+TEST(HeadQuartersModel, TheTeamCountIsSetWithinWhatTheTeamMayHold) {
+    // Kind 1001 takes 10 team places a soldier: 35 places hold three, whatever the reserve.
+    struct Case { int reserve; int team; int target; int most; int after; bool moved; };
+    for (const Case c : {Case{5, 0, 2, 3, 2, true}, Case{5, 0, 9, 3, 3, true}, Case{5, 2, 0, 3, 0, true},
+                         Case{5, 2, -4, 3, 0, true}, Case{1, 1, 2, 2, 2, true}, Case{0, 2, 2, 2, 2, false}}) {
+        RulesWorld w;
+        w.M().InitPlayer();
+        SoldierBase& s = w.P().GetSoldier(1001);
+        s.Num = c.reserve;
+        s.BattleNum = c.team;
+        w.M().SetTeamProperty();
+        w.P().SoldierValueMax = 35;
+        HeadQuartersModel model(w.M());
+        EXPECT_EQ(model.MostInTeam(1001), c.most) << c.reserve << "+" << c.team;
+        EXPECT_EQ(model.SetTeamCount(1001, c.target), c.moved) << c.target;
+        EXPECT_EQ(s.BattleNum, c.after) << c.target;
+        EXPECT_EQ(s.Num + s.BattleNum, c.reserve + c.team);
+        EXPECT_TRUE(w.presentation.Tips().empty());
+    }
+}
+
 TEST(HeadQuartersModel, QueueTimeLeftCountsTheHeadsProgressAndEveryEntryBehindIt) {
     RulesWorld w;
     w.M().InitPlayer();

@@ -1,12 +1,15 @@
 #include "screens/business/BusinessPanel.h"
 
 #include "config/GameIds.h"
+#include "config/TextIds.h"
 #include "framework/AddressManager.h"
 #include "framework/ScreenContext.h"
 #include "framework/kit/CostButton.h"
 #include "framework/kit/PadlockOverlay.h"
 #include "framework/kit/ProgressBar.h"
 #include "framework/kit/RecycleList.h"
+#include "framework/kit/TabStrip.h"
+#include "framework/PageManager.h"
 #include "framework/kit/TitleBar.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
@@ -15,6 +18,9 @@
 #include "rules/MainManager.h"
 #include "rules/NumberText.h"
 #include "screens/ScreenParts.h"
+#include "screens/GeneralRulePop.h"
+#include "screens/business/GoodsMarketView.h"
+#include "screens/business/IndustryPop.h"
 
 #include <cmath>
 #include <string>
@@ -33,7 +39,29 @@ void BusinessPanel::Init() {
     subscriptions_.push_back(main.IndustryEvent.Subscribe([this] { Refresh(); }));
     // Money decides which costs show red; a deed received unlocks an industry.
     subscriptions_.push_back(main.ItemEvent.Subscribe([this] { Refresh(); }));
+    market_ = root.Find("Market");
+    if (!market_) throw std::runtime_error("screen " + root.Path() + ": no \"Market\"");
+    marketView_ = std::make_unique<GoodsMarketView>(*market_, Context());
+    subscriptions_.push_back(PartAt<host::Button>(root, "ruleBtn", "button").onClick.Subscribe([this] {
+        GeneralRulePop::Show(Context(), "产业规则", cfg::TextId::BusinessRule);
+    }));
+    subscriptions_.push_back(PartAt<host::Button>(root, "Market/Info/ruleBtn", "button").onClick.Subscribe([this] {
+        GeneralRulePop::Show(Context(), "贸易规则", cfg::TextId::MarketRule);
+    }));
+    TabStrip& tabs = PartAt<TabStrip>(root, "tabs", "tab strip");
+    tabs.SetTabs({"产业", "贸易"});
+    subscriptions_.push_back(tabs.onChanged.Subscribe([this](int index) { ShowTab(index); }));
     Refresh();
+    ShowTab(tabs.Current());
+}
+
+void BusinessPanel::ShowTab(int index) {
+    list_->GetNode().SetActive(index != 1);
+    market_->SetActive(index == 1);
+}
+
+void BusinessPanel::OpenIndustry(int32_t id) {
+    if (auto* pop = Context().pages.OpenPage<IndustryPop>(PageName::IndustryPop)) pop->ApplyInfo(id);
 }
 
 void BusinessPanel::Refresh() {
@@ -69,14 +97,19 @@ void BusinessPanel::Bind(host::Node& row, int index) {
     button.GetNode().SetActive(r.canLevel);
     MainManager& main = Context().main;
     if (r.canLevel) button.SetCost("Money", r.nextCost, [&main] { return main.ItemNum(ids::kMoney); });
+    const int32_t id = r.id;
     auto& lock = PartAt<PadlockOverlay>(row, "Lock", "padlock");
     if (r.unlocked) {
         lock.Unlock();
     } else {
         lock.Lock(r.lockHint.empty() ? "尚未解锁" : r.lockHint);
     }
-    const int32_t id = r.id;
-    rowTaps_[&row] = button.GetButton().onClick.Subscribe([this, id] { model_->LevelUp(id); });
+    // A locked row shows its deed in the details too.
+    lock.SetOnLockedTap([this, id] { OpenIndustry(id); });
+    auto& taps = rowTaps_[&row];
+    taps.clear();
+    taps.push_back(button.GetButton().onClick.Subscribe([this, id] { model_->LevelUp(id); }));
+    taps.push_back(PartAt<host::Button>(row, "", "button").onClick.Subscribe([this, id] { OpenIndustry(id); }));
 }
 
 }  // namespace mg

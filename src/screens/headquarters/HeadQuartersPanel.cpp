@@ -72,6 +72,10 @@ void HeadQuartersPanel::Init() {
     trainList_->SetRowIdentity([this](int i) { return i < int(trainings_.size()) ? std::to_string(trainings_[size_t(i)].id) : ""; });
     trainList_->SetBinder([this](host::Node& row, int i) { BindTraining(row, i); });
 
+    // The line-up of every kind at once, beside the team's totals.
+    subscriptions_.push_back(PartAt<host::Button>(root, "Team/manageBtn", "button").onClick.Subscribe([this] {
+        Context().OpenIfBuilt(PageName::TeamManagePop);
+    }));
     TabStrip& tabs = PartAt<TabStrip>(root, "tabs", "tab strip");
     tabs.SetTabs({"兵种", "训练"});
     subscriptions_.push_back(tabs.onChanged.Subscribe([this](int index) { ShowTab(index); }));
