@@ -18,6 +18,9 @@
 #include "screens/start/LoginPanel.h"
 #include "screens/start/PrivacyPolicyPopCpt.h"
 #include "screens/tasks/TaskPop.h"
+#include "screens/warehouse/GeneralItemDetialPop.h"
+#include "screens/warehouse/WarehousePanel.h"
+#include "screens/collection/CollectionPanel.h"
 
 #include <string>
 
@@ -37,7 +40,7 @@ void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
     RegisterEach<MainPanel, HeadQuartersPanel, BusinessPanel, CampaignPanel, LevelPop, SettingPop, TaskPop, ShopPop,
                  HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
-                 PrivacyPolicyPopCpt>(registry);
+                 PrivacyPolicyPopCpt, WarehousePanel, GeneralItemDetialPop, CollectionPanel>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)
@@ -58,7 +61,9 @@ GameScreens::~GameScreens() = default;
 void GameScreens::OpenItemDetail(int32_t itemId) {
     if (!context_) return;
     context_->log.Info("物品详情 " + std::to_string(itemId));
-    context_->OpenIfBuilt(PageName::GeneralItemDetialPop);
+    if (auto* pop = dynamic_cast<GeneralItemDetialPop*>(context_->OpenIfBuilt(PageName::GeneralItemDetialPop))) {
+        pop->ApplyInfo(itemId);
+    }
 }
 
 void GameScreens::Start(StartFlow::Rules rules, Begin begin) {
