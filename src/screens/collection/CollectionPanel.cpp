@@ -11,10 +11,11 @@
 #include "host/ui/Node.h"
 #include "host/ui/Text.h"
 #include "rules/MainManager.h"
-#include "rules/NumberText.h"
+#include "rules/MathTools.h"
 #include "screens/ScreenParts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -38,7 +39,7 @@ void CollectionPanel::Init() {
 
 void CollectionPanel::Refresh() {
     rows_ = model_->Rows();
-    summary_->text = model_->OwnedText() + "   " + model_->TotalsText();
+    summary_->text = model_->OwnedText() + "\n" + model_->TotalsText();
     list_->SetCount(int(rows_.size()));
 }
 
@@ -77,7 +78,7 @@ void CollectionPanel::Bind(host::Node& row, int index) {
         const cfg::Tables& tables = Context().main.Tables();
         PartAt<ItemCell>(row, "Cost/Item", "item cell").SetItem(tables, c.costId, c.held);
         auto& need = PartAt<host::Text>(row, "Cost/Need", "text");
-        need.text = NumberText(c.held) + "/" + std::to_string(c.costNum);
+        need.text = MathTools::GetAbbrevateNum(std::floor(c.held)) + "/" + MathTools::GetAbbrevateNum(c.costNum);
         need.color = c.held >= c.costNum ? host::Color{0.23f, 0.14f, 0.08f, 1.0f} : host::Color{0.85f, 0.2f, 0.15f, 1.0f};
     }
     PartAt<host::Text>(row, "State", "text").text = state;
