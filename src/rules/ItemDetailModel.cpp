@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace mg {
 
@@ -61,7 +62,17 @@ bool ItemDetailModel::Use(int64_t count) {
         main_.Presenter().ShowTip("该产业已解锁");
         return false;
     }
-    if (!granted->empty()) main_.Presenter().OpenCommonRewardPop(*granted);
+    // The reward pop-up lists each item once with its total, however many picks gave it.
+    std::vector<ItemBase> shown;
+    for (const ItemBase& item : *granted) {
+        auto same = std::find_if(shown.begin(), shown.end(), [&](const ItemBase& s) { return s.id == item.id; });
+        if (same == shown.end()) {
+            shown.push_back(item);
+        } else {
+            same->num += item.num;
+        }
+    }
+    if (!shown.empty()) main_.Presenter().OpenCommonRewardPop(shown);
     return true;
 }
 

@@ -31,7 +31,8 @@ public:
     // for an unlock item; 0 when none is held or the item is not usable.
     int64_t MostUsable() const;
     // Uses `count` units. On success a random item's contents show in the reward pop-up; a
-    // refusal (not usable, too few held, industry already open) tips why.
+    // refusal (not usable, too few held, industry already open) tips why. The pop-up lists each
+    // item once with its total.
     bool Use(int64_t count);
 
     static constexpr int64_t kMostAtOnce = 999;

@@ -110,7 +110,10 @@ TEST(ItemDetail, UseShowsTheContentsAndRefusalsTip) {
     w.random.Ints({2, 2});
     ASSERT_TRUE(box.Use(1));
     ASSERT_EQ(w.presentation.RewardPops().size(), 1u);
-    EXPECT_EQ(w.presentation.RewardPops()[0].size(), 2u);
+    // Two picks of the same item show as one line with their total.
+    ASSERT_EQ(w.presentation.RewardPops()[0].size(), 1u);
+    EXPECT_EQ(w.presentation.RewardPops()[0][0].id, 502);
+    EXPECT_EQ(w.presentation.RewardPops()[0][0].num, 2.0);
     EXPECT_EQ(w.M().ItemNum(502), 2.0);
 
     EXPECT_FALSE(box.Use(5000));
