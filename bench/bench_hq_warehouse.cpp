@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "app/SceneActions.h"
 #include "app/SessionScreens.h"
+#include "config/GameIds.h"
 #include "config/Tables.h"
 #include "framework/PageManager.h"
 #include "framework/ScreenContext.h"
@@ -21,6 +22,8 @@
 #include "host/ui/Scene.h"
 #include "rules/MainManager.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -68,7 +71,8 @@ struct LateScreens {
             for (int level = 0; level < row->MaxLevel / 2; ++level) main.BuySoldierTrainLevel(row->Id);
         }
         for (const auto* row : tables.TbCollectionConfig().DataList()) main.AddCollection(row->Id);
-        // A long queue: orders of every kind in turn.
+        // A long queue: orders of every kind in turn, paid from a late-game fortune.
+        main.AddItem(ids::kMoney, 1e12);
         for (int i = 0; i < 60; ++i) {
             const auto* row = tables.TbSoldierConfig().DataList()[size_t(i) % tables.TbSoldierConfig().DataList().size()];
             main.RecruitSoldier(row->Id, 5 + i);
@@ -105,10 +109,21 @@ void Measure(benchmark::State& state, mg::PageName page, const char* clickFirst)
         late.Frame();
         renderer.Draw(late.screens->Scene());  // the sheets and the texts on screen are made once
     }
+    // The two halves of the frame, to tell where the time goes.
+    double updateSeconds = 0.0;
+    double drawSeconds = 0.0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         late.Frame();
+        const auto updated = std::chrono::steady_clock::now();
         renderer.Draw(late.screens->Scene());
+        const auto drawn = std::chrono::steady_clock::now();
+        updateSeconds += std::chrono::duration<double>(updated - start).count();
+        drawSeconds += std::chrono::duration<double>(drawn - updated).count();
     }
+    const double n = std::max<double>(1.0, static_cast<double>(state.iterations()));
+    state.counters["update_ms"] = updateSeconds * 1000.0 / n;
+    state.counters["draw_ms"] = drawSeconds * 1000.0 / n;
     state.counters["queue"] = static_cast<double>(late.game->Main().Player().SoldierRecruitQueue.size());
     state.counters["items"] = static_cast<double>(late.game->Main().Player().Package.size());
     state.counters["of_60fps_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrameMs / 1000.0,
