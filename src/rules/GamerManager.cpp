@@ -21,10 +21,12 @@ constexpr int64_t kMostDriftsAtOnce = 1000;  // goods drifts worked off in one f
 GamerManager::GamerManager(MainManager& main) : main_(main) {
     itemSubscription_ = main_.ItemEvent.Subscribe([this] { UpRootViewUpdate(); });
     main_.SetRecruitCatchUp([this](float seconds) { RecruitTime += seconds; });
+    main_.SetRecruitClock([this] { return RecruitTime; });
 }
 
 GamerManager::~GamerManager() {
     main_.SetRecruitCatchUp({});
+    main_.SetRecruitClock({});
 }
 
 void GamerManager::Init() {

@@ -23,7 +23,10 @@
 
 namespace cfg {
 class Tables;
+namespace item {
+class ItemConfig;
 }
+}  // namespace cfg
 namespace host {
 class Clock;
 class Log;
@@ -168,6 +171,11 @@ public:
     bool RemoveItem(int32_t id, double num);
     // The amount held of item `id` (0 when never held), without creating an entry.
     double ItemNum(int32_t id) const;
+    // For screens: the warehouse's use of `count` units of an item a player uses by hand
+    // (UseType Can): a random item is opened into its contents, an unlock item unlocks its
+    // industry. Returns what entered the inventory; none (log, nothing changed) when the item
+    // cannot be used, fewer are held, or its industry is already unlocked. ItemEvent once.
+    std::optional<std::vector<ItemBase>> UseItem(int32_t id, int64_t count);
 
     // --- Attributes (MainManagerProperty.cpp) ---
     // Internal: the rebuild of every attribute, in its fixed order (headquarters values,
@@ -214,6 +222,10 @@ public:
     void HangUPReward(double spanSeconds);
     // Whoever keeps the recruitment clock (the frame tick) takes the catch-up's seconds here.
     void SetRecruitCatchUp(std::function<void(float seconds)> addSeconds) { recruitCatchUp_ = std::move(addSeconds); }
+    // For screens: the seconds (charm included) the recruitment clock has run toward the queue
+    // head's next soldier, as its keeper counts them; 0 while nobody keeps it.
+    float RecruitElapsed() const { return recruitClock_ ? recruitClock_() : 0.0f; }
+    void SetRecruitClock(std::function<float()> elapsed) { recruitClock_ = std::move(elapsed); }
     // Binds the steps this family owns into the session start: the bounties of a new game and
     // the catch-up after a save was read.
     void BindTimedSessionSteps();
@@ -350,9 +362,12 @@ private:
     void KeepHangup(int64_t minutes, const ItemBase& money);
     void ReofferHangups(const std::vector<HangupOffer>& carried);
     SaveLimits LimitsFromTables() const;
+    // The contents of `num` units of the random item `row`, drawn and stored (no event).
+    std::vector<ItemBase> OpenItemRandom(const cfg::item::ItemConfig& row, double num);
 
     // Hooks of the time, industry and campaign families (see their setters above).
     std::function<void(float)> recruitCatchUp_;
+    std::function<float()> recruitClock_;
     std::function<int64_t(int64_t)> industryIncomeTask_;
     std::function<void(int32_t)> guideTrigger_;
     // Goods prices as they were before the last refresh (GoodsValueBeforeDrift); not saved.

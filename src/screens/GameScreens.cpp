@@ -26,6 +26,9 @@
 #include "screens/tasks/TaskPop.h"
 #include "rules/MainManager.h"
 #include "host/ui/Scene.h"
+#include "screens/warehouse/GeneralItemDetialPop.h"
+#include "screens/warehouse/WarehousePanel.h"
+#include "screens/collection/CollectionPanel.h"
 
 #include <string>
 
@@ -45,7 +48,8 @@ void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
     RegisterEach<MainPanel, HeadQuartersPanel, BusinessPanel, CampaignPanel, MapPanel, LevelPop, SettingPop, TaskPop, ShopPop,
                  HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
-                 PrivacyPolicyPopCpt, IndustryPop, TeamManagePop, GeneralRulePop>(registry);
+                 PrivacyPolicyPopCpt, IndustryPop, TeamManagePop, GeneralRulePop,
+                 WarehousePanel, GeneralItemDetialPop, CollectionPanel>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)
@@ -91,7 +95,9 @@ void GameScreens::InstallGuide() {
 void GameScreens::OpenItemDetail(int32_t itemId) {
     if (!context_) return;
     context_->log.Info("物品详情 " + std::to_string(itemId));
-    context_->OpenIfBuilt(PageName::GeneralItemDetialPop);
+    if (auto* pop = dynamic_cast<GeneralItemDetialPop*>(context_->OpenIfBuilt(PageName::GeneralItemDetialPop))) {
+        pop->ApplyInfo(itemId);
+    }
 }
 
 void GameScreens::Start(StartFlow::Rules rules, Begin begin) {

@@ -7,6 +7,7 @@
 #include "app/SessionScreens.h"
 
 #include "config/GameIds.h"
+#include "framework/kit/ProgressBar.h"
 #include "host/audio/AudioSource.h"
 #include "host/audio/SilentAudioDevice.h"
 #include "host/ui/Text.h"
@@ -138,6 +139,44 @@ TEST_F(HeadQuartersPanelTest, TrainingLevelsUpFromItsTab) {
     EXPECT_DOUBLE_EQ(M().ItemNum(ids::kMoney), 50.0);
     EXPECT_NE(TextAt(row + "Name").find("Lv.1/20"), std::string::npos) << TextAt(row + "Name");
     EXPECT_NE(TextAt(row + "Detail").find("当前 +0.5"), std::string::npos) << TextAt(row + "Detail");
+}
+
+TEST_F(HeadQuartersPanelTest, QueueBarFollowsTheRecruitmentClock) {
+    const std::string queue = std::string(kPanel) + "Soldiers/Queue/";
+    Money(175);
+    Frames(2);
+    ASSERT_TRUE(Tap(std::string(kPanel) + "Soldiers/List/Content/Row0/recruitBtn"));
+    Frames(20);
+    ASSERT_TRUE(Tap(std::string(kSlider) + "maxBtn"));
+    ASSERT_TRUE(Tap(std::string(kSlider) + "confirmBtn"));
+    Frames(2);
+    const float cd = M().Player().GetSoldier(1001).Cd;
+    ASSERT_GT(cd, 1.5f);
+    // The bar, its label and the time left are the rules' own clock at every moment.
+    auto expectShowsTheClock = [&] {
+        const float elapsed = M().RecruitElapsed();
+        auto* bar = screens->Scene().Find(queue + "Bar")->GetComponent<ProgressBar>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_NEAR(bar->Target(), elapsed / cd, 1e-4);
+        EXPECT_EQ(TextAt(queue + "Bar/Text"), "下一个 " + std::to_string(int(elapsed / cd * 100.0f)) + "%");
+    };
+    Frames(60);
+    EXPECT_GT(M().RecruitElapsed(), 0.5f);
+    expectShowsTheClock();
+    const std::string leftBefore = TextAt(queue + "Left");
+    Frames(60);
+    expectShowsTheClock();
+    EXPECT_NE(TextAt(queue + "Left"), leftBefore);
+
+    // Away from the screen and back in the middle of a soldier: the bar picks up where the
+    // queue is, not from empty.
+    ASSERT_TRUE(Tap(std::string(kPanel) + "TitleBar/backBtn"));
+    Frames(40);
+    ASSERT_TRUE(Tap("UGUI/Panels/MainPanel/Buttons/HeadQuartersbtn"));
+    Frames(2);
+    ASSERT_EQ(M().Player().SoldierRecruitQueue.size(), 1u);
+    EXPECT_GT(M().RecruitElapsed(), 0.2f);
+    expectShowsTheClock();
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ protected:
     explicit ScreenSessionWorld(const std::string& name) : dir(Fresh(name)) {}
 
     std::filesystem::path dir;
+    // The data the session runs on; a test may point it at a patched copy before SetUp.
+    std::filesystem::path assetsDir = MG_DEFAULT_ASSETS;
     std::optional<EnvVar> config;
     std::unique_ptr<Game> game;
     host::SilentAudioDevice silence;
@@ -53,7 +55,7 @@ protected:
     GameOptions Options() const {
         GameOptions options;
         options.dataDir = dir / "data";
-        options.assetsDir = MG_DEFAULT_ASSETS;
+        options.assetsDir = assetsDir;
         options.seed = 1;
         options.fixedNow = host::DateTime::Parse("2026-03-14 09:30:00");
         options.logToStderr = false;
@@ -62,7 +64,7 @@ protected:
     // The screens anew on the same session (as a new start would make them).
     void OpenScreens() {
         screens.reset();
-        screens = std::make_unique<SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
+        screens = std::make_unique<SessionScreens>(*game, host::Assets(assetsDir), silence);
         if (auto* guide = screens->Screens().Context().guide) guide->SetSuspended(!tutorial);
     }
     // Whether a text (a tip, say) reading `text` is on screen.

@@ -80,12 +80,13 @@ void HeadQuartersPanel::Init() {
     tabs.SetTabs({"兵种", "训练"});
     subscriptions_.push_back(tabs.onChanged.Subscribe([this](int index) { ShowTab(index); }));
 
-    MainManager& main = Context().main;
-    subscriptions_.push_back(main.SoldierRecruitEvent.Subscribe([this] {
-        // A soldier came (or an order joined): the head starts its next soldier afresh.
-        headElapsed_ = 0.0f;
-        Refresh();
+    // The souvenirs raise the same attributes the soldiers fight with.
+    subscriptions_.push_back(PartAt<host::Button>(root, "Soldiers/collectionBtn", "button").onClick.Subscribe([this] {
+        Context().OpenIfBuilt(PageName::CollectionPanel);
     }));
+
+    MainManager& main = Context().main;
+    subscriptions_.push_back(main.SoldierRecruitEvent.Subscribe([this] { Refresh(); }));
     subscriptions_.push_back(main.SoldierTrainEvent.Subscribe([this] { Refresh(); }));
     subscriptions_.push_back(main.TeamPropertyEvent.Subscribe([this] { Refresh(); }));
     // Money decides which costs show red and which kinds are unlocked.
@@ -121,16 +122,18 @@ void HeadQuartersPanel::ShowQueue() {
     std::string title = "招募中：" + queue.front().name + " ×" + std::to_string(queue.front().num);
     if (queue.size() > 1) title += "（另有" + std::to_string(queue.size() - 1) + "批排队）";
     queueTitle_->text = title;
-    const float progress = model_->HeadProgress(headElapsed_);
+    // The recruitment clock itself, so the bar tells the truth after a catch-up or a soldier
+    // that came with seconds to spare.
+    const float elapsed = Context().main.RecruitElapsed();
+    const float progress = model_->HeadProgress(elapsed);
     queueBar_->SetValue(progress, 1.0);
     queueBarText_->text = "下一个 " + std::to_string(int(progress * 100.0f)) + "%";
-    queueLeft_->text = "全部完成还需 " + Clock(model_->SecondsLeft(headElapsed_));
+    queueLeft_->text = "全部完成还需 " + Clock(model_->SecondsLeft(elapsed));
 }
 
-void HeadQuartersPanel::Update(const host::FrameTime& time) {
+void HeadQuartersPanel::Update(const host::FrameTime&) {
     if (Context().main.Player().SoldierRecruitQueue.empty()) return;
     // The bar follows the clock; which soldier is recruited comes from the events.
-    headElapsed_ += time.deltaTime * model_->RecruitSpeed();
     ShowQueue();
 }
 

@@ -54,9 +54,6 @@ private:
     host::Text* queueBarText_ = nullptr;
     RecycleList* soldierList_ = nullptr;
     RecycleList* trainList_ = nullptr;
-    // Seconds of recruitment (charm included) spent on the queue's head since its last
-    // soldier came; the frame tick keeps the same count for the rules.
-    float headElapsed_ = 0.0f;
     std::vector<host::Subscription> subscriptions_;
     // The taps of each list row, replaced whenever the row is filled for another entry.
     std::unordered_map<host::Node*, std::vector<host::Subscription>> rowTaps_;
