@@ -8,6 +8,8 @@
 #include "screens/GiftPopCpt.h"
 #include "screens/HangupPopCpt.h"
 #include "screens/ResourceBar.h"
+#include "screens/battle/FightPopCpt.h"
+#include "screens/battle/FightResultPopCpt.h"
 #include "screens/campaign/CampaignPanel.h"
 #include "screens/campaign/LevelPop.h"
 #include "screens/main/MainPanel.h"
@@ -37,7 +39,7 @@ void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
     RegisterEach<MainPanel, HeadQuartersPanel, BusinessPanel, CampaignPanel, LevelPop, SettingPop, TaskPop, ShopPop,
                  HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
-                 PrivacyPolicyPopCpt>(registry);
+                 PrivacyPolicyPopCpt, FightPopCpt, FightResultPopCpt>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)
