@@ -1,6 +1,7 @@
 // One frame of the battle on screen — the game's tick, the screens' update (the fight model, its
 // actors, the cloud, the damage numbers) and the draw on the software renderer — with the largest
-// army of the bundled levels against a team of the same size, so both sides show all five actors
+// army of the bundled levels against a team of the same size, started from the level pop-up over
+// the campaign screen as a player starts it, so both sides show all five actors
 // and the fight lasts several turns. A fight that ends is started again outside the timing. The
 // "of_60fps_frame" counter is the frame's share of the 16.7 ms a frame may take at 60 fps; the
 // goal is a quarter of it (4.17 ms).
@@ -21,6 +22,8 @@
 #include "rules/MainManager.h"
 #include "screens/battle/FightLaunch.h"
 #include "screens/battle/FightPopCpt.h"
+#include "screens/campaign/LevelPop.h"
+#include "framework/PageManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,7 +103,14 @@ struct BattleSession {
             main.AddSoldier(pair->Id, pair->Num, 1);
             main.AddSoldier(pair->Id, pair->Num, 2);
         }
-        if (!mg::OpenFight(screens->Screens().Context(), level, mg::FightType::Main)) {
+        // As a player starts it: the campaign screen, the level's pop-up, its fight button.
+        mg::ScreenContext& context = screens->Screens().Context();
+        if (context.pages.CurrentPanel() == nullptr || context.pages.CurrentPanel()->name != mg::PageName::CampaignPanel) {
+            context.pages.OpenPage(mg::PageName::CampaignPanel);
+        }
+        context.pages.OpenPage<mg::LevelPop>(mg::PageName::LevelPop)->ApplyInfo(level);
+        for (int i = 0; i < 30; ++i) Frame();
+        if (!mg::app::ClickNode(screens->Scene(), "UGUI/Popups/LevelPop/Window/fightBtn") || Fight() == nullptr) {
             throw std::runtime_error("the battle did not start");
         }
         ++fights;

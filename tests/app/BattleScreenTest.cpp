@@ -6,6 +6,7 @@
 
 #include "config/GameIds.h"
 #include "config/Tables.h"
+#include "config/offer/OfferConfig.h"
 #include "framework/PageManager.h"
 #include "framework/ScreenContext.h"
 #include "host/Files.h"
@@ -102,6 +103,10 @@ TEST_F(BattleScreenTest, LevelOneIsWonOnScreenPaysItsRewardAndKeepsTheSurvivors)
     EXPECT_EQ(TextAt(std::string(kFight) + "Player/Soldiers"), "兵力 20");
     EXPECT_EQ(Fight()->Stage()->ActorCount(1), 1u);
     EXPECT_EQ(Fight()->Stage()->ActorCount(2), 1u);
+    // The battle covers the screen: what lies below is hidden until it leaves.
+    EXPECT_FALSE(At("UGUI/Panels")->ActiveSelf());
+    EXPECT_FALSE(At("UGUI/ResourceBar")->ActiveSelf());
+    EXPECT_FALSE(At("UGUI/Popups/LevelPop")->ActiveSelf());
 
     int frames = 0;
     while (At(kResult) == nullptr && frames < 60 * 60) {
@@ -112,6 +117,8 @@ TEST_F(BattleScreenTest, LevelOneIsWonOnScreenPaysItsRewardAndKeepsTheSurvivors)
     // Two or three turns of 2.3 s, ended by the player's hit, and the 1.5 s wait.
     EXPECT_GT(frames, static_cast<int>(60 * (2.3 + 2.1 + 1.5)) - 2);
     EXPECT_TRUE(Fight() == nullptr || Fight()->IsLeaving()) << "the battle closes before the result opens";
+    EXPECT_TRUE(At("UGUI/Panels")->ActiveSelf());
+    EXPECT_TRUE(At("UGUI/ResourceBar")->ActiveSelf());
 
     const auto& level = M().Player().LevelList.Find(ids::kFirstLevel);
     ASSERT_NE(level, nullptr);
@@ -208,6 +215,31 @@ TEST_F(BattleScreenTest, AnEmptyTeamIsRefusedWithATipAndNoBattle) {
     EXPECT_NE(At(kLevelPop), nullptr);
     // A bounty that is not in the list is refused the same way.
     EXPECT_FALSE(OpenFight(screens->Screens().Context(), 99, FightType::Offer));
+}
+
+TEST_F(BattleScreenTest, ABountyFightIsWonThroughTheSameBattleAndCannotBeFoughtTwice) {
+    ASSERT_FALSE(M().Player().OfferList.empty());
+    Team(1001, 400);
+    const int32_t offerId = M().Player().OfferList[0].Id;
+    const auto& reward = M().Tables().TbOfferConfig().Get(offerId).Reward;
+    ASSERT_FALSE(reward.empty());
+    const double held = M().ItemNum(reward[0]->Id);
+    ASSERT_TRUE(OpenFight(screens->Screens().Context(), 0, FightType::Offer));
+    Frames(2);
+    EXPECT_EQ(TextAt(std::string(kFight) + "Title"), "悬赏1");
+    for (int i = 0; i < 60 * 60 && At(kResult) == nullptr; ++i) Frames(1);
+    ASSERT_NE(At(kResult), nullptr);
+    EXPECT_EQ(TextAt(std::string(kResult) + "Title"), "胜利");
+    EXPECT_TRUE(RewardShown(1));
+    EXPECT_TRUE(M().Player().OfferList[0].isCompleted);
+    EXPECT_EQ(M().Player().CurrentOfferCompleteValue, 1);
+    EXPECT_GE(M().ItemNum(reward[0]->Id), held + reward[0]->Num);
+    ASSERT_TRUE(Tap(std::string(kResult) + "closeBtn"));
+    Frames(40);
+    EXPECT_FALSE(OpenFight(screens->Screens().Context(), 0, FightType::Offer));
+    Frames(2);
+    EXPECT_EQ(Fight(), nullptr);
+    EXPECT_TRUE(TipShown("这个悬赏已经完成了"));
 }
 
 // Pixels of `rect` (design space) that differ between two drawings of the screen.

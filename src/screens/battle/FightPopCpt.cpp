@@ -112,6 +112,28 @@ void FightPopCpt::ApplyInfo(const FightInput& input) {
     enemy_.bar->Snap();
     context.audio.PlayBattleBgm();
     music_ = true;
+    CoverBelow();
+}
+
+void FightPopCpt::CoverBelow() {
+    // Two levels up: the pop-ups under this one, then what comes before the pop-up layer.
+    host::Node* node = &GetNode();
+    for (int level = 0; level < 2 && node->Parent() != nullptr; ++level, node = node->Parent()) {
+        host::Node& parent = *node->Parent();
+        for (size_t i = 0; i < parent.ChildCount() && parent.Child(i) != node; ++i) {
+            host::Node* below = parent.Child(i);
+            if (!below->ActiveSelf()) continue;
+            below->SetActive(false);
+            covered_.emplace_back(below, below->LifeToken());
+        }
+    }
+}
+
+void FightPopCpt::Uncover() {
+    for (auto& [node, life] : covered_) {
+        if (!life.expired() && !node->IsDestroyed()) node->SetActive(true);
+    }
+    covered_.clear();
 }
 
 void FightPopCpt::ShowPanel(const SidePanel& panel, const FightItem& item, int32_t camp) {
@@ -236,6 +258,7 @@ void FightPopCpt::Report(bool win, FightType type, int32_t index, const std::vec
 }
 
 void FightPopCpt::Destroy() {
+    Uncover();
     // The music goes back when the page leaves, not when the whole scene is torn down (the audio
     // manager may be gone by then).
     if (music_) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -66,6 +67,11 @@ private:
     void ShowSpeed();
     void ShowDamageNumbers();
     void PlayCues();
+    // The battle covers the whole screen: what lies below it (the screens, the resource bar, the
+    // pop-ups under it) is hidden while it shows and shown again when it leaves, so a frame draws
+    // the battle alone instead of painting every covered screen first.
+    void CoverBelow();
+    void Uncover();
 
     // What the fight model tells while it runs.
     void OnAttack(int32_t camp) override;
@@ -85,6 +91,7 @@ private:
     std::vector<host::Node*> damageNodes_;  // parallel to the model's damage numbers; none once gone
     host::Text* speedLabel_ = nullptr;
     host::Text* runLabel_ = nullptr;
+    std::vector<std::pair<host::Node*, std::weak_ptr<void>>> covered_;
     std::map<int32_t, int32_t> startTeam_;  // soldiers of each kind at the start
     int32_t speed_ = 1;
     bool music_ = false;
