@@ -163,7 +163,8 @@ void FightPopCpt::Update(const host::FrameTime& time) {
     if (!Started() || IsLeaving()) return;
     const float battleDt = time.deltaTime * static_cast<float>(speed_);
     model_->Update(battleDt);
-    if (!model_) return;
+    // The fight may have just closed the page (and reported); nothing more is drawn then.
+    if (IsLeaving() || GetNode().IsDestroyed()) return;
     PlayCues();
     stage_->Advance(battleDt, time.deltaTime);
     ShowDamageNumbers();
