@@ -7,6 +7,7 @@
 #include "config/GameIds.h"
 #include "config/Tables.h"
 #include "config/offer/OfferConfig.h"
+#include "framework/AudioManager.h"
 #include "framework/PageManager.h"
 #include "framework/ScreenContext.h"
 #include "host/Files.h"
@@ -103,17 +104,22 @@ TEST_F(BattleScreenTest, LevelOneIsWonOnScreenPaysItsRewardAndKeepsTheSurvivors)
     EXPECT_EQ(TextAt(std::string(kFight) + "Player/Soldiers"), "兵力 20");
     EXPECT_EQ(Fight()->Stage()->ActorCount(1), 1u);
     EXPECT_EQ(Fight()->Stage()->ActorCount(2), 1u);
+    AudioManager& audio = screens->Screens().Context().audio;
     // The battle covers the screen: what lies below is hidden until it leaves.
     EXPECT_FALSE(At("UGUI/Panels")->ActiveSelf());
     EXPECT_FALSE(At("UGUI/ResourceBar")->ActiveSelf());
     EXPECT_FALSE(At("UGUI/Popups/LevelPop")->ActiveSelf());
 
     int frames = 0;
+    bool battleMusic = false;
     while (At(kResult) == nullptr && frames < 60 * 60) {
         Frames(1);
         ++frames;
+        // The battle's music has faded in after a second.
+        if (frames == 80) battleMusic = audio.BgmSource.clip == audio.GetBattleClip();
     }
     ASSERT_NE(At(kResult), nullptr);
+    EXPECT_TRUE(battleMusic);
     // Two or three turns of 2.3 s, ended by the player's hit, and the 1.5 s wait.
     EXPECT_GT(frames, static_cast<int>(60 * (2.3 + 2.1 + 1.5)) - 2);
     EXPECT_TRUE(Fight() == nullptr || Fight()->IsLeaving()) << "the battle closes before the result opens";
@@ -146,6 +152,8 @@ TEST_F(BattleScreenTest, LevelOneIsWonOnScreenPaysItsRewardAndKeepsTheSurvivors)
     EXPECT_EQ(At("UGUI/Popups/FightResultPop"), nullptr);
     EXPECT_EQ(At(kLevelPop), nullptr);
     EXPECT_EQ(TextAt("UGUI/Panels/CampaignPanel/List/Content/Row0/Levels/Level1/State"), "已通关");
+    Frames(40);
+    EXPECT_NE(audio.BgmSource.clip, audio.GetBattleClip()) << "the music goes back once the battle has left";
 }
 
 TEST_F(BattleScreenTest, ALevelFarTooStrongIsLostWithoutRewardAndTheTeamIsGone) {

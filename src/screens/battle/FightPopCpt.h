@@ -1,7 +1,8 @@
 // The battle page: it wraps the fight model (mg::FightPop), draws what the model keeps (the two
 // side panels, the floating damage numbers, the actors through FightStage), runs the battle on
 // its own clock (×1 or ×2; the rest of the game keeps its pace), offers the flee button, plays
-// the battle music while it runs, and hands the result to the rules when the model closes it.
+// the battle music while it runs, hides the screens it covers, and hands the result to the rules
+// when the model closes it.
 #pragma once
 
 #include "battle/FightInput.h"
