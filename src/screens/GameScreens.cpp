@@ -10,6 +10,8 @@
 #include "screens/GiftPopCpt.h"
 #include "screens/HangupPopCpt.h"
 #include "screens/ResourceBar.h"
+#include "screens/battle/FightPopCpt.h"
+#include "screens/battle/FightResultPopCpt.h"
 #include "screens/campaign/CampaignPanel.h"
 #include "screens/campaign/LevelPop.h"
 #include "screens/campaign/MapPanel.h"
@@ -49,7 +51,8 @@ void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     RegisterEach<MainPanel, HeadQuartersPanel, BusinessPanel, CampaignPanel, MapPanel, LevelPop, SettingPop, TaskPop, ShopPop,
                  HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
                  PrivacyPolicyPopCpt, IndustryPop, TeamManagePop, GeneralRulePop,
-                 WarehousePanel, GeneralItemDetialPop, CollectionPanel>(registry);
+                 WarehousePanel, GeneralItemDetialPop, CollectionPanel,
+                 FightPopCpt, FightResultPopCpt>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)

@@ -8,6 +8,7 @@
 #include "host/Log.h"
 #include "screens/CommonRewardPopCpt.h"
 #include "screens/HangupPopCpt.h"
+#include "screens/battle/FightResultPopCpt.h"
 
 #include <exception>
 #include <string>
@@ -34,7 +35,10 @@ void ScreenPresentation::OpenCommonRewardPop(const std::vector<ItemBase>& items)
                                  [&](CommonRewardPopCpt& pop) { pop.ApplyInfo(items); });
 }
 
-void ScreenPresentation::OpenFightResultPop(bool, FightType, int32_t) {}
+void ScreenPresentation::OpenFightResultPop(bool win, FightType type, int32_t id) {
+    OpenWith<FightResultPopCpt>(context_, PageName::FightResultPop,
+                                [&](FightResultPopCpt& pop) { pop.ApplyInfo(win, type, id); });
+}
 
 void ScreenPresentation::OpenHangupPop(int64_t minutes, const ItemBase& money) {
     OpenWith<HangupPopCpt>(context_, PageName::HangupPop, [&](HangupPopCpt& pop) { pop.ApplyInfo(minutes, money); });

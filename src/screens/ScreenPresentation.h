@@ -1,6 +1,6 @@
 // What the rules show, on the screens: pop-ups through the page manager, tips and money pops
-// through the tip presenter, effects through the audio manager. A pop-up without a screen yet
-// (the fight result) is left to the log, which records everything the rules show.
+// through the tip presenter, effects through the audio manager. The log records everything the
+// rules show as well.
 #pragma once
 
 #include "rules/Presentation.h"
