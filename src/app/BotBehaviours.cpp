@@ -333,9 +333,17 @@ std::optional<BotAct> TryOtherScreen(const BotView& view, BotMemory& memory) {
 std::optional<BotAct> RunErrands(const BotView& view, BotMemory& memory) {
     const std::string panel = std::string(kPanels) + "MainPanel";
     if (view.Top() != panel) return std::nullopt;
-    static const std::vector<std::string> errands = {"HeadQuartersbtn", "Businessbtn", "Campaignbtn", "Taskbtn",
-                                                     "Shopbtn", "Treasurebtn", "Mousebtn", "WareHousebtn", "FreeGiftbtn"};
+    // The screens in this order, then any other button of the panel (a screen new to the bot);
+    // never the settings.
+    std::vector<std::string> errands = {"HeadQuartersbtn", "Businessbtn", "Campaignbtn", "Taskbtn",
+                                        "Shopbtn", "Treasurebtn", "Mousebtn", "WareHousebtn", "FreeGiftbtn"};
     const std::string buttons = panel + "/Buttons/";
+    for (const SeenNode& n : view.Nodes()) {
+        if (n.tappable && n.path == buttons + n.name && Lower(n.name).find("setting") == std::string::npos &&
+            std::find(errands.begin(), errands.end(), n.name) == errands.end()) {
+            errands.push_back(n.name);
+        }
+    }
     for (const std::string& name : errands) {
         const std::string path = buttons + name;
         const SeenNode* button = view.At(path);

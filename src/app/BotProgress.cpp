@@ -77,6 +77,7 @@ bool BotProgress::Observe(const BotView& view, double now) {
 std::string BotProgress::Signs() const {
     std::string out;
     for (const auto& [sign, value] : best_) {
+        if (value <= 0) continue;
         if (!out.empty()) out += "; ";
         out += sign + "=" + std::to_string(static_cast<long long>(value));
     }

@@ -16,7 +16,7 @@ class BotProgress {
 public:
     // Reads the signs on screen at game second `now`; true when one went beyond its best.
     bool Observe(const BotView& view, double now);
-    // The signs' best values, for a person ("钻石=120 声望=600 ...").
+    // The signs above zero at their best values, for a person ("Diamond=120; Fame=600; ...").
     std::string Signs() const;
     // What moved forward last.
     const std::string& LastForward() const { return last_; }

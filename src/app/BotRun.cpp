@@ -124,6 +124,7 @@ private:
         int unreadable = 0;
         std::string lastTap;
         std::set<std::string> tipsShown;
+        std::set<std::string> stretchTips;  // met since the player last moved forward
         Frames(2, kFrame);
         while (play_ < end && !failed_) {
             if (options_.offlineEveryMinutes > 0 && play_ - sessionStart_ >= options_.offlineEveryMinutes * 60.0) {
@@ -148,13 +149,21 @@ private:
                 tipsNow.insert(tip);
                 if (tipsShown.count(tip)) continue;
                 record_->Tip(tip);
+                stretchTips.insert(tip);
                 if (!lastTap.empty()) memory.Rest(lastTap, kRefusedRest);
             }
             tipsShown = std::move(tipsNow);
-            if (progress.Observe(view, Now())) lastForward = Now();
-            if (Now() - lastForward >= kDeadEnd) {
-                record_->Dead({lastForward, "screen " + screenName_ + "; best signs: " + progress.Signs()});
+            if (progress.Observe(view, Now())) {
                 lastForward = Now();
+                stretchTips.clear();
+            }
+            if (Now() - lastForward >= kDeadEnd) {
+                std::string saw = "screen " + screenName_ + "; best signs: " + progress.Signs();
+                if (!stretchTips.empty()) saw += "; tips meanwhile:";
+                for (const std::string& tip : stretchTips) saw += " \"" + tip + "\"";
+                record_->Dead({lastForward, saw});
+                lastForward = Now();
+                stretchTips.clear();
             }
             if (game_->Online() && Now() >= nextSample) {
                 record_->Sample(game_->Main(), Now());
