@@ -67,7 +67,9 @@ static const char* kUsage =
     "  gallery      --out DIR: draw every sprite of every sheet onto labelled PNG contact sheets\n"
     "  export       --out FILE: the save as one text to paste elsewhere (\"-\": standard output)\n"
     "  import       FILE: replace the save with an exported text, after checking all of it\n"
-    "  stats        print the statistics: time played, money by source, fights, draws, ...\n";
+    "  stats        print the statistics: time played, money by source, fights, draws, ...\n"
+    "  bot          --minutes M [--out DIR] [--offline-every MIN:HOURS]: the player bot plays by taps\n"
+    "               and writes timeline.csv, chart.png, summary.json and summary.txt (default bot-out)\n";
 
 int Main(std::vector<std::string> args) {
     std::string command;
@@ -94,6 +96,7 @@ int Main(std::vector<std::string> args) {
     if (command == "export") return RunExport(options, args);
     if (command == "import") return RunImport(options, args);
     if (command == "stats") return RunStats(options, args);
+    if (command == "bot") return RunBot(options, args);
     std::fprintf(stderr, "mousegang: unknown command '%s'\n%s", command.c_str(), kUsage);
     return 2;
 }

@@ -37,6 +37,7 @@ int RunGallery(const CommonOptions& options, std::vector<std::string> args);
 int RunExport(const CommonOptions& options, std::vector<std::string> args);
 int RunImport(const CommonOptions& options, std::vector<std::string> args);
 int RunStats(const CommonOptions& options, std::vector<std::string> args);
+int RunBot(const CommonOptions& options, std::vector<std::string> args);
 
 int Main(std::vector<std::string> args);
 

@@ -7,6 +7,7 @@
 #include "host/net/GiftCodeSettings.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -111,7 +112,11 @@ void Game::Frame(float dt) {
     http_->Poll();
     if (eachFrame_) eachFrame_(dt);
     if (!online_) return;
-    gamer_->Tick(dt);
+    // A long frame (a headless run letting time pass) ticks in short equal steps: a step pays
+    // at most one industry cycle and recruits at most one soldier, so one long step would lose
+    // what a player's frames earn in the same time. The timers below take the frame whole.
+    const int steps = dt > kLongestStep ? static_cast<int>(std::ceil(dt / kLongestStep)) : 1;
+    for (int i = 0; i < steps; ++i) gamer_->Tick(dt / static_cast<float>(steps));
     daily_->Update();
     autosave_->Frame(dt);
 }

@@ -67,8 +67,9 @@ public:
     // One frame of `dt` seconds: the tick, the daily check's timer and the autosave (every
     // 60 s of play, and after a change the rules asked to keep) once online, the per-frame
     // step of the platform services and the web requests moving on (never waiting for them).
-    // A fixed clock moves by `dt`.
+    // A fixed clock moves by `dt`. The tick of a frame longer than kLongestStep runs in steps.
     void Frame(float dt);
+    static constexpr float kLongestStep = 0.1f;
     // A step every frame runs too, online or not (the platform services' answers).
     void AlsoEachFrame(std::function<void(float)> step) { eachFrame_ = std::move(step); }
     // The application goes to the background (pause or focus loss) and comes back. Before the

@@ -1,0 +1,72 @@
+// The player bot's policy: what it remembers between taps, what one decision is (a tap by
+// scene path, or letting time pass), and the behaviours it tries in priority order. Every
+// behaviour decides from the screen alone (see BotView); BotBehaviours.cpp lists them.
+#pragma once
+
+#include "app/BotView.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace mg::app {
+
+// What the bot remembers of its own play (never the player's record).
+struct BotMemory {
+    double now = 0.0;                          // game seconds since the run began
+    std::map<std::string, double> restUntil;   // a path not to tap again before this second
+    std::string panel;                         // the full screen on top at the last decision
+    std::string popup;                         // the pop-up on top then, if any
+    std::set<std::string> doneOnPanel;         // tabs and once-a-visit taps on that full screen
+    std::set<std::string> doneOnPopup;         // the same on that pop-up
+    size_t errand = 0;                         // the next main-panel button in the rotation
+    std::map<std::string, double> lostWith;    // a level's title → the team strength that lost it
+    std::string fighting;                      // the level whose battle was launched
+    double videoAt = -1e9;                     // when the bot last started a rewarded video
+    double strength = 0.0;                     // the team strength the level pop-up showed last
+    int wins = 0;
+    int losses = 0;
+    struct Band {
+        double low = 0.0;
+        double high = 0.0;
+        int seen = 0;
+    };
+    std::map<std::string, Band> prices;        // a good's row → the prices it has shown
+
+    bool MayTap(const std::string& path) const;
+    // The once-a-visit taps done on the screen at `top` (a pop-up or a full screen).
+    std::set<std::string>& Done(const std::string& top) { return top == popup ? doneOnPopup : doneOnPanel; }
+    // Not before `seconds` from now (a longer rest already set stays).
+    void Rest(const std::string& path, double seconds);
+};
+
+struct BotAct {
+    enum class Kind { Tap, Wait };
+    Kind kind = Kind::Wait;
+    std::string path;         // Tap: the scene path
+    double seconds = 0.0;     // Wait: how long
+    bool fineFrames = false;  // Wait: in frames of 1/60 s (an animation or a battle plays)
+    std::string behaviour;    // which behaviour chose it
+};
+
+struct BotBehaviour {
+    const char* name;
+    const char* does;  // one line for a person
+    std::optional<BotAct> (*decide)(const BotView& view, BotMemory& memory);
+};
+
+// The behaviours in priority order: the first that has something to do decides.
+const std::vector<BotBehaviour>& BotBehaviours();
+
+// The first behaviour's decision; waiting a while when none has anything to do.
+BotAct Decide(const BotView& view, BotMemory& memory);
+
+// "12.5K" → 12500, "3M" → 3e6: the first number in `text` with its abbreviation; nothing when
+// the text holds no number.
+std::optional<double> ReadAmount(std::string_view text);
+// Every number in `text`, abbreviations applied.
+std::vector<double> ReadAmounts(std::string_view text);
+
+}  // namespace mg::app

@@ -1,0 +1,115 @@
+// The player bot reads a small screen built here: what it counts as moving forward (a level
+// rising; money only while something still costs more than the purse), and how its level
+// behaviour retries a lost level only with a clearly stronger team.
+#include "app/BotPolicy.h"
+#include "app/BotProgress.h"
+#include "app/BotView.h"
+#include "framework/TemplateWorld.h"
+#include "host/ui/Node.h"
+#include "host/ui/Scene.h"
+#include "host/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace mg::app {
+namespace {
+
+const char* kScreen = R"({"name": "UGUI", "rect": {"anchor": "stretch"}, "children": [
+  {"name": "Panels", "rect": {"anchor": "stretch"}, "children": [
+    {"name": "HeadQuartersPanel", "rect": {"anchor": "stretch"}, "children": [
+      {"name": "Row", "rect": {"anchor": "top", "size": [600, 100], "pos": [0, -300]}, "children": [
+        {"name": "Name", "rect": {"anchor": "left", "size": [300, 60]}, "components": [{"type": "Text", "text": "招兵买马  Lv.1/10"}]},
+        {"name": "levelBtn", "rect": {"anchor": "right", "size": [200, 80]},
+         "components": [{"type": "Image"}, {"type": "Button"}],
+         "children": [{"name": "Amount", "components": [{"type": "Text", "text": "500", "color": "#FFFFFF"}]}]}]}]}]},
+  {"name": "ResourceBar", "rect": {"anchor": "top", "size": [700, 60], "pos": [0, -30]}, "children": [
+    {"name": "Money", "rect": {"anchor": "left", "size": [200, 60]}, "children": [
+      {"name": "Text", "components": [{"type": "Text", "text": "100"}]}]}]},
+  {"name": "Popups", "rect": {"anchor": "stretch"}, "children": [
+    {"name": "LevelPop", "active": false, "rect": {"anchor": "stretch"}, "components": [{"type": "Image"}], "children": [
+      {"name": "Window", "rect": {"anchor": "center", "size": [600, 600]}, "children": [
+        {"name": "Title", "rect": {"anchor": "top", "size": [400, 60]}, "components": [{"type": "Text", "text": "1-3 菜市场混战"}]},
+        {"name": "Team", "rect": {"anchor": "center", "size": [400, 60]}, "components": [{"type": "Text", "text": "我方队伍  攻击 100   生命 1K"}]},
+        {"name": "fightBtn", "rect": {"anchor": "bottom", "size": [200, 80], "pos": [120, 40]}, "components": [{"type": "Image"}, {"type": "Button"}]},
+        {"name": "closeBtn", "rect": {"anchor": "topRight", "size": [80, 80]}, "components": [{"type": "Image"}, {"type": "Button"}]}]}]}]}]})";
+
+class BotPolicyTest : public ::testing::Test, protected mg::test::TemplateWorld {
+protected:
+    host::Scene scene;
+    host::Node* ugui = nullptr;
+
+    void SetUp() override {
+        files.Write("UI/Screen.json", kScreen);
+        ugui = &scene.Root().AddChild(templates.Instantiate("UI/Screen"));
+        scene.Update(1.0f / 60.0f);
+    }
+    void Show(const std::string& path, const std::string& text, const char* color = nullptr) {
+        auto* t = ugui->Find(path)->GetComponent<host::Text>();
+        t->text = text;
+        if (color) t->color = *host::Color::FromHex(color);
+        scene.Update(1.0f / 60.0f);
+    }
+    BotView View() { return BotView::Read(scene); }
+};
+
+TEST_F(BotPolicyTest, MoneyIsProgressOnlyWhileSomethingStillCostsMore) {
+    BotProgress progress;
+    progress.Observe(View(), 0);
+    Show("ResourceBar/Money/Text", "2K");
+    EXPECT_FALSE(progress.Observe(View(), 60)) << "money piling up with every cost payable is no progress";
+    Show("Panels/HeadQuartersPanel/Row/levelBtn/Amount", "5K", "#FF4B4B");
+    EXPECT_TRUE(View().ShowsShort("UGUI/Panels/HeadQuartersPanel/Row/levelBtn"));
+    progress.Observe(View(), 120);
+    Show("ResourceBar/Money/Text", "3K");
+    EXPECT_TRUE(progress.Observe(View(), 180)) << "saving for the red cost";
+    Show("ResourceBar/Money/Text", "2.5K");
+    EXPECT_FALSE(progress.Observe(View(), 240)) << "only a new best counts";
+    // Paid: nothing is red any more, and half an hour later money alone is no progress.
+    Show("Panels/HeadQuartersPanel/Row/levelBtn/Amount", "8K", "#FFFFFF");
+    Show("ResourceBar/Money/Text", "9K");
+    EXPECT_FALSE(progress.Observe(View(), 240 + 1800 + 60)) << "the red cost was seen too long ago";
+}
+
+TEST_F(BotPolicyTest, ALevelRisingIsProgressOnce) {
+    BotProgress progress;
+    progress.Observe(View(), 0);
+    EXPECT_FALSE(progress.Observe(View(), 10));
+    Show("Panels/HeadQuartersPanel/Row/Name", "招兵买马  Lv.2/10");
+    EXPECT_TRUE(progress.Observe(View(), 20));
+    EXPECT_EQ(progress.LastForward(), "Lv 招兵买马=2");
+    EXPECT_FALSE(progress.Observe(View(), 30));
+}
+
+TEST_F(BotPolicyTest, ALostLevelIsFoughtAgainOnlyWithAClearlyStrongerTeam) {
+    ugui->Find("Popups/LevelPop")->SetActive(true);
+    scene.Update(1.0f / 60.0f);
+    const std::string window = "UGUI/Popups/LevelPop/Window/";
+    BotMemory memory;
+    ASSERT_EQ(View().Top(), "UGUI/Popups/LevelPop");
+    BotAct act = Decide(View(), memory);
+    EXPECT_EQ(act.path, window + "fightBtn");
+    EXPECT_EQ(memory.fighting, "1-3 菜市场混战");
+
+    struct Case {
+        const char* team;
+        const char* expected;
+    };
+    // It lost with 100 × 1000; 10% stronger is not enough, 30% is.
+    const Case cases[] = {{"我方队伍  攻击 110   生命 1K", "closeBtn"}, {"我方队伍  攻击 130   生命 1K", "fightBtn"}};
+    for (const Case& c : cases) {
+        BotMemory later;
+        later.lostWith["1-3 菜市场混战"] = 100.0 * 1000.0;
+        Show("Popups/LevelPop/Window/Team", c.team);
+        EXPECT_EQ(Decide(View(), later).path, window + c.expected) << c.team;
+    }
+}
+
+TEST_F(BotPolicyTest, ACoveredButtonIsNotTappable) {
+    EXPECT_TRUE(View().At("UGUI/Panels/HeadQuartersPanel/Row/levelBtn")->tappable);
+    ugui->Find("Popups/LevelPop")->SetActive(true);
+    scene.Update(1.0f / 60.0f);
+    EXPECT_FALSE(View().At("UGUI/Panels/HeadQuartersPanel/Row/levelBtn")->tappable);
+}
+
+}  // namespace
+}  // namespace mg::app
