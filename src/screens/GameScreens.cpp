@@ -11,6 +11,8 @@
 #include "screens/campaign/CampaignPanel.h"
 #include "screens/campaign/LevelPop.h"
 #include "screens/main/MainPanel.h"
+#include "screens/mice/MouseDetailPop.h"
+#include "screens/mice/MousePanel.h"
 #include "screens/headquarters/HeadQuartersPanel.h"
 #include "screens/business/BusinessPanel.h"
 #include "screens/settings/SettingPop.h"
@@ -38,6 +40,7 @@ void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     RegisterEach<MainPanel, HeadQuartersPanel, BusinessPanel, CampaignPanel, LevelPop, SettingPop, TaskPop, ShopPop,
                  HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
                  PrivacyPolicyPopCpt>(registry);
+    RegisterEach<MousePanel, MouseDetailPop>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)
