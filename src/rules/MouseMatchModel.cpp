@@ -137,8 +137,26 @@ bool MouseMatchModel::Start(int index) {
 }
 
 void MouseMatchModel::Collect(int index) {
+    const MouseMatchBase& slot = SlotAt(main_.Player(), index);
+    if (!slot.isComplete) {
+        main_.CompleteMouseMatch(index);  // refused: the rules log why
+        return;
+    }
+    const auto& row = main_.Tables().TbMouseMatchConfig().Get(slot.matchId);
+    // The rules decide the doubling inside the collection; the first reward shows it.
+    const int32_t firstId = row.Reward.empty() ? 0 : row.Reward.front()->Id;
+    const double before = firstId ? main_.ItemNum(firstId) : 0.0;
+    const size_t poolBefore = main_.Player().MouseMatchPool.size();
     main_.CompleteMouseMatch(index);
     main_.RequestSave();
+    const bool doubled = firstId && main_.ItemNum(firstId) - before >= 2.0 * row.Reward.front()->Num;
+    if (!doubled) return;
+    std::string tip = "翻倍获胜！奖励翻倍";
+    if (main_.Player().MouseMatchPool.size() > poolBefore) {
+        const auto* next = main_.Tables().TbMouseMatchConfig().GetOrDefault(row.UnlockId);
+        if (next) tip += "，解锁新赛事：" + next->Name;
+    }
+    main_.Presenter().ShowTip(tip);
 }
 
 void MouseMatchModel::Refresh(int index) {

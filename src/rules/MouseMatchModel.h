@@ -64,6 +64,7 @@ public:
     // Starts a full slot, counting it against the day's allowance; a tip when the slot is short
     // of mice or the allowance is used up.
     bool Start(int index);
+    // Collects a finished slot; a doubled win says so in a tip, with the competition it unlocked.
     void Collect(int index);
     // Draws a new competition into an open slot after a watched video.
     void Refresh(int index);

@@ -103,7 +103,7 @@ TEST_F(MousePanelTest, TrainAdoptLevelDisplayAndRelease) {
     EXPECT_FALSE(Shown(slot + "startBtn"));
     Wait(float(M().Tables().TbMouseConst().MouseTarinTime()) + 1.0f);
     ASSERT_TRUE(Shown(slot + "Cand1/adoptBtn"));
-    EXPECT_TRUE(Shown(std::string(kPanel) + "TabBadges/Cell3/Badge3"));
+    EXPECT_TRUE(Shown(std::string(kPanel) + "TabBadges/Badge3"));
 
     // Without diamonds the adoption is refused with the rules' tip and nothing changes.
     Hold(ids::kDiamond, 0);
@@ -122,8 +122,12 @@ TEST_F(MousePanelTest, TrainAdoptLevelDisplayAndRelease) {
     EXPECT_EQ(M().ItemNum(ids::kDiamond), 1000 - M().Tables().TbMouseConst().MouseTrainCostItem()[size_t(star - 1)]);
     EXPECT_EQ(DumpedMice(), 2u);
     EXPECT_EQ(TextAt(slot + "Cand1/Name"), "已收养");
+    // Closing the offer lets the two candidates left go, after a question.
     ASSERT_TRUE(Tap(slot + "closeBtn"));
-    Frames(2);
+    Frames(30);
+    EXPECT_FALSE(M().Player().MouseTrainList.Find(1)->isStart) << "not before the answer";
+    ASSERT_TRUE(Tap("UGUI/Popups/GeneralConfirmPop/Window/confirmBtn"));
+    Frames(30);
     EXPECT_TRUE(Shown(slot + "startBtn"));
     EXPECT_TRUE(M().Player().MouseTrainList.Find(1)->isStart);
 
@@ -228,22 +232,30 @@ TEST_F(MousePanelTest, EnterACompetitionWaitItOutAndCollect) {
     Wait(float(row.Time) + 1.0f);
     EXPECT_TRUE(slots[size_t(index)].isComplete);
     ASSERT_TRUE(Shown(match + "collectBtn"));
-    EXPECT_TRUE(Shown(std::string(kPanel) + "TabBadges/Cell4/Badge4"));
+    EXPECT_TRUE(Shown(std::string(kPanel) + "TabBadges/Badge4"));
     const auto& reward = *row.Reward[0];
     const double before = M().ItemNum(reward.Id);
+    // Twice as strong as every demand: the chance is 100%, so the win is doubled.
+    ASSERT_EQ(slots[size_t(index)].DoubleRate, 100);
+    const auto& poolBefore = M().Player().MouseMatchPool;
+    const bool unlocks = row.UnlockId != 0 && std::find(poolBefore.begin(), poolBefore.end(), row.UnlockId) == poolBefore.end();
     ASSERT_TRUE(Tap(match + "collectBtn"));
     Frames(2);
-    const double gained = M().ItemNum(reward.Id) - before;
-    EXPECT_TRUE(gained == reward.Num || gained == 2.0 * reward.Num) << gained;
+    EXPECT_EQ(M().ItemNum(reward.Id) - before, 2.0 * reward.Num);
+    EXPECT_TRUE(TipShown("翻倍获胜！奖励翻倍" +
+                         (unlocks ? "，解锁新赛事：" + M().Tables().TbMouseMatchConfig().Get(row.UnlockId).Name : std::string())));
+    EXPECT_NE(At("UGUI/Popups/CommonRewardPop"), nullptr);
     EXPECT_EQ(slots.size(), 8u);
     EXPECT_FALSE(slots[size_t(index)].isStart);
     EXPECT_FALSE(slots[size_t(index)].isComplete);
     EXPECT_EQ(M().Player().MouseList.Find(starter)->MatchId, -1);
-    EXPECT_FALSE(Shown(std::string(kPanel) + "TabBadges/Cell4/Badge4"));
-    const auto pool = M().Player().MouseMatchPool;
-    if (gained == 2.0 * reward.Num && row.UnlockId != 0) {
+    EXPECT_FALSE(Shown(std::string(kPanel) + "TabBadges/Badge4"));
+    const auto& pool = M().Player().MouseMatchPool;
+    if (row.UnlockId != 0) {
         EXPECT_NE(std::find(pool.begin(), pool.end(), row.UnlockId), pool.end()) << "a doubled win unlocks the next";
     }
+    const auto dumpedPool = Dumped()["MouseMatchPool"].get_array().value();
+    EXPECT_EQ(dumpedPool.size(), pool.size());
 }
 
 }  // namespace

@@ -301,3 +301,28 @@ TEST_F(MouseMatchModelTest, RefreshDrawsANewCompetitionAfterTheVideoUnlessTheSlo
     EXPECT_EQ(w.P().MouseMatchList[1].matchId, 3);
     EXPECT_EQ(w.presentation.Tips().back(), "广告播放失败！");
 }
+
+TEST(MouseMatchModel, ADoubledCollectionSaysSoWithTheCompetitionItUnlocked) {
+    // Slot 0: competition 3 (Claw >= 10, 10 money, unlocks 1). The roll 50 doubles only at 100%.
+    struct Case { int claw; double money; std::vector<std::string> tips; };
+    for (const Case& c : {Case{20, 20, {"翻倍获胜！奖励翻倍，解锁新赛事：m"}}, Case{10, 10, {}}}) {
+        RulesWorld fresh(MouseDocs());
+        fresh.M().InitProperty();
+        fresh.P().MouseMatchPool = {3};
+        fresh.random.Ints({1});
+        fresh.M().AddMouseMatchList(-1);
+        mg::test::ScriptedVideo video;
+        MouseMatchModel m(fresh.M(), video);
+        m.Enter(0, Add(fresh, MouseWith(1, 1, c.claw, 1)));
+        m.Enter(0, Add(fresh, MouseWith(1, 1, c.claw, 1)));
+        ASSERT_TRUE(m.Start(0));
+        fresh.P().MouseMatchList[0].isStart = false;
+        fresh.P().MouseMatchList[0].isComplete = true;
+        Hold(fresh, ids::kMoney, 0);
+        fresh.random.Ints({50, 1});  // the doubling roll, then the next competition
+        m.Collect(0);
+        EXPECT_EQ(fresh.M().ItemNum(ids::kMoney), c.money) << c.claw;
+        EXPECT_EQ(fresh.presentation.Tips(), c.tips) << c.claw;
+        EXPECT_EQ(m.MatchAt(0).state, MouseMatchModel::State::Open);
+    }
+}

@@ -68,7 +68,7 @@ void MouseMatchTab::BindMatch(host::Node& row, int index) {
     if (m.demands.empty()) demands += "无";
     SetText(row, "Demand", demands + "   需" + std::to_string(m.mouseNum) + "只");
     SetText(row, "Entered", "参赛 " + std::to_string(m.entered.size()) + "/" + std::to_string(m.mouseNum) + "   翻倍概率 " +
-                                std::to_string(m.doubleRate) + "%");
+                                std::to_string(m.doubleRate) + "%   用时 " + CountdownText::Format(m.length));
     SetText(row, "Unlock", m.unlockText);
     const cfg::Tables& tables = context_.main.Tables();
     for (int i = 0; i < kRewardCells; ++i) {

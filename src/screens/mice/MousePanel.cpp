@@ -48,7 +48,7 @@ void MousePanel::Init() {
         tabRoots_.push_back(tab);
     }
     for (int i = 1; i <= kTabs; ++i) {
-        tabBadges_.push_back(&PartAt<Badge>(root, ("TabBadges/Cell" + std::to_string(i) + "/Badge" + std::to_string(i)).c_str(), "badge"));
+        tabBadges_.push_back(&PartAt<Badge>(root, ("TabBadges/Badge" + std::to_string(i)).c_str(), "badge"));
     }
 
     rosterCount_ = &PartAt<host::Text>(root, "MouseRosterRoot/Count", "text");
@@ -167,6 +167,7 @@ void MousePanel::BindSlot(host::Node& row, int index) {
     row.Find("swapBtn")->SetActive(filled);
     row.Find("Chosen")->SetActive(filled && index == chosenSlot_);
     if (filled) {
+        SetText(row, "swapBtn/Label", index == chosenSlot_ ? "取消" : "替换");
         view_->Show(row, *slot.mouse);
         SetText(row, "Show", "加成 " + slot.mouse->showText);
     } else {

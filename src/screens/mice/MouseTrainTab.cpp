@@ -2,7 +2,9 @@
 
 #include "config/GameIds.h"
 #include "config/Tables.h"
+#include "framework/PageManager.h"
 #include "framework/ScreenContext.h"
+#include "framework/kit/GeneralConfirmPopCpt.h"
 #include "framework/kit/CostButton.h"
 #include "framework/kit/CountdownText.h"
 #include "host/ui/Button.h"
@@ -23,7 +25,7 @@ MouseTrainTab::MouseTrainTab(const ScreenContext& context, host::Node& root, con
     for (int s = 1; s <= kSlots; ++s) {
         host::Node& slot = *root_.Find("Slot" + std::to_string(s));
         subscriptions_.push_back(PartAt<host::Button>(slot, "startBtn", "button").onClick.Subscribe([this, s] { model_->Start(s); }));
-        subscriptions_.push_back(PartAt<host::Button>(slot, "closeBtn", "button").onClick.Subscribe([this, s] { model_->Close(s); }));
+        subscriptions_.push_back(PartAt<host::Button>(slot, "closeBtn", "button").onClick.Subscribe([this, s] { AskClose(s); }));
         for (int c = 0; c < kCandidates; ++c) {
             auto& adopt = PartAt<CostButton>(slot, ("Cand" + std::to_string(c + 1) + "/adoptBtn").c_str(), "cost button");
             subscriptions_.push_back(adopt.GetButton().onClick.Subscribe([this, s, c] { model_->Adopt(s, c); }));
@@ -32,6 +34,23 @@ MouseTrainTab::MouseTrainTab(const ScreenContext& context, host::Node& root, con
     subscriptions_.push_back(main.MouseTrainEvent.Subscribe([this] { Refresh(); }));
     subscriptions_.push_back(main.ItemEvent.Subscribe([this] { Refresh(); }));  // diamonds colour the prices
     Refresh();
+}
+
+void MouseTrainTab::AskClose(int32_t id) {
+    const auto slot = model_->SlotOf(id);
+    int left = 0;
+    if (slot) {
+        for (const auto& c : slot->candidates) left += c.has_value() ? 1 : 0;
+    }
+    if (left == 0) {
+        model_->Close(id);
+        return;
+    }
+    // Candidates not adopted are gone for good: the player confirms first.
+    auto* ask = context_.pages.OpenPage<GeneralConfirmPopCpt>(PageName::GeneralConfirmPop);
+    if (!ask) return;
+    ask->ApplyInfo({"还有" + std::to_string(left) + "只候选斗鼠没有收养，结束后它们会离开。确定结束吗？",
+                    [this, id] { model_->Close(id); }, {}, "结束挑选"});
 }
 
 void MouseTrainTab::Refresh() {
@@ -72,7 +91,10 @@ void MouseTrainTab::ShowSlot(host::Node& node, const MouseTrainModel::Slot& slot
     } else {
         timer.Stop();
     }
-    std::string state = idle ? "空闲：开始训练，结束后挑选斗鼠" : running ? "训练中" : "训练完成，挑选要收养的斗鼠";
+    const double length = context_.main.Tables().TbMouseConst().MouseTarinTime();
+    std::string state = idle      ? "训练需 " + CountdownText::Format(length) + "，结束后从三只候选斗鼠中挑选收养"
+                        : running ? "训练中，结束后可挑选斗鼠"
+                                  : "训练完成，用钻石收养看中的斗鼠";
     PartAt<host::Text>(node, "State", "text").text = state;
     MainManager& main = context_.main;
     for (int c = 0; c < kCandidates; ++c) {

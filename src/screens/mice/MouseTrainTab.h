@@ -27,6 +27,9 @@ public:
     void Refresh();
     MouseTrainModel& Model() { return *model_; }
 
+    // Ends slot `id`'s offer, asking first while candidates are left.
+    void AskClose(int32_t id);
+
 private:
     void ShowSlot(host::Node& node, const MouseTrainModel::Slot& slot);
 
