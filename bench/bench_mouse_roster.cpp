@@ -47,6 +47,7 @@ struct RosterSession {
         screens->Start(mg::GameScreens::Begin::AtMainPanel);
         mg::MainManager& main = game->Main();
         main.Player().CurrentLevelID = ids::kMouseUnlockLevel;
+        main.LevelEvent.Invoke();  // the main panel opens the mice button
         while (static_cast<int>(main.Player().MouseList.size()) < mice) {
             main.AddMouse(main.NewMouseBase(1 + static_cast<int>(main.Player().MouseList.size()) % 5));
         }
@@ -86,19 +87,30 @@ void RunFrames(benchmark::State& state, float scrollStep) {
     renderer.Draw(s.screens->Scene());  // the first frame rasterises every text and sheet
     host::ScrollList& scroll = *s.roster->Scroll();
     float step = scrollStep;
-    double seconds = 0.0;
+    using Clock = std::chrono::steady_clock;
+    double tick = 0.0, update = 0.0, draw = 0.0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         if (step != 0.0f) {
             if (scroll.Offset() + step > scroll.MaxOffset() || scroll.Offset() + step < 0.0f) step = -step;
             scroll.SetOffset(scroll.Offset() + step);
         }
-        s.Frames(1);
+        s.game->Frame(1.0f / 60.0f);
+        const auto ticked = Clock::now();
+        s.screens->Screens().Update(1.0f / 60.0f);
+        const auto updated = Clock::now();
         renderer.Draw(s.screens->Scene());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto drawn = Clock::now();
+        tick += std::chrono::duration<double>(ticked - start).count();
+        update += std::chrono::duration<double>(updated - ticked).count();
+        draw += std::chrono::duration<double>(drawn - updated).count();
     }
-    const double ms = seconds * 1000.0 / static_cast<double>(state.iterations());
+    const double n = static_cast<double>(state.iterations());
+    const double ms = (tick + update + draw) * 1000.0 / n;
     state.counters["frame_ms"] = ms;
+    state.counters["tick_ms"] = tick * 1000.0 / n;
+    state.counters["update_ms"] = update * 1000.0 / n;
+    state.counters["draw_ms"] = draw * 1000.0 / n;
     state.counters["of_frame"] = ms / kBudgetMs;
     state.counters["rows_alive"] = static_cast<double>(s.roster->RowsAlive());
 }

@@ -184,6 +184,24 @@ TEST_F(MousePanelTest, TrainAdoptLevelDisplayAndRelease) {
     EXPECT_EQ(TextAt(std::string(kPanel) + "MouseRosterRoot/Count"), "斗鼠 1 只");
 }
 
+TEST_F(MousePanelTest, TheVideoCourseSpendsAChargeOnceTheVideoIsWatched) {
+    Tab(3);
+    const std::string slot = std::string(kPanel) + "MouseTrainRoot/Slot2/";
+    EXPECT_EQ(TextAt(slot + "Charges"), "广告次数 3/3");
+    EXPECT_FALSE(Shown(slot + "Refill")) << "the store is full";
+    Frames(120);  // the stand-in's video loads
+    ASSERT_TRUE(Tap(slot + "startBtn"));
+    Frames(30);
+    EXPECT_FALSE(M().Player().MouseTrainList.Find(2)->isTraining) << "not before the video ends";
+    Frames(60 * 7);
+    EXPECT_TRUE(M().Player().MouseTrainList.Find(2)->isTraining);
+    EXPECT_EQ(M().Player().MouseADTrainNum, 2);
+    EXPECT_EQ(TextAt(slot + "Charges"), "广告次数 2/3");
+    EXPECT_TRUE(Shown(slot + "Refill"));
+    EXPECT_TRUE(Shown(slot + "Timer"));
+    EXPECT_EQ(Dumped()["MouseADTrainNum"].get_int64().value(), 2);
+}
+
 TEST_F(MousePanelTest, EnterACompetitionWaitItOutAndCollect) {
     Tab(4);
     auto& slots = M().Player().MouseMatchList;
