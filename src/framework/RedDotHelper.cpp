@@ -137,6 +137,13 @@ int RedDotHelper::IdleVideoTraining() const {
     return std::any_of(slot->mouses.begin(), slot->mouses.end(), [](const auto& m) { return m.has_value(); }) ? 0 : 1;
 }
 
+int RedDotHelper::IdleDisplaySlots() const {
+    const PlayerData& p = main_.Player();
+    const int free = static_cast<int>(main_.ItemNum(ids::kDisplaySlot)) - static_cast<int>(p.MouseDisplayList.size());
+    const int waiting = static_cast<int>(p.MouseList.size()) - static_cast<int>(p.MouseDisplayList.size());
+    return std::max(0, std::min(free, waiting));
+}
+
 int RedDotHelper::ClaimableMainTasks() const {
     int n = 0;
     for (const auto& [id, task] : main_.Player().MainTaskDataList) {

@@ -33,6 +33,9 @@ public:
     int Count(int32_t id) const;
     // Recounts every badge of `infos` from the player of `main`.
     static void CheckAll(const MainManager& main, const std::vector<RedDotInfo*>& infos);
+    // Outside the tree, for the mice screen's display tab: display slots standing empty while a
+    // mouse that is not on display could fill them.
+    int IdleDisplaySlots() const;
 
 private:
     int Leaf(int32_t id) const;

@@ -16,6 +16,8 @@
 #include "screens/campaign/LevelPop.h"
 #include "screens/campaign/MapPanel.h"
 #include "screens/main/MainPanel.h"
+#include "screens/mice/MouseDetailPop.h"
+#include "screens/mice/MousePanel.h"
 #include "screens/headquarters/HeadQuartersPanel.h"
 #include "screens/business/BusinessPanel.h"
 #include "screens/business/IndustryPop.h"
@@ -53,6 +55,7 @@ void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
                  PrivacyPolicyPopCpt, IndustryPop, TeamManagePop, GeneralRulePop,
                  WarehousePanel, GeneralItemDetialPop, CollectionPanel,
                  FightPopCpt, FightResultPopCpt>(registry);
+    RegisterEach<MousePanel, MouseDetailPop>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)
