@@ -9,6 +9,9 @@
 #include "screens/HangupPopCpt.h"
 #include "screens/ResourceBar.h"
 #include "screens/campaign/CampaignPanel.h"
+#include "screens/draw/DrawPanel.h"
+#include "screens/draw/DrawPoolContentPop.h"
+#include "screens/draw/DrawResultPopCpt.h"
 #include "screens/campaign/LevelPop.h"
 #include "screens/main/MainPanel.h"
 #include "screens/headquarters/HeadQuartersPanel.h"
@@ -37,7 +40,7 @@ void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
     // Every page class and screen component of the game: a new screen adds its class here.
     RegisterEach<MainPanel, HeadQuartersPanel, BusinessPanel, CampaignPanel, LevelPop, SettingPop, TaskPop, ShopPop,
                  HangupPopCpt, CommonRewardPopCpt, GiftPopCpt, FreeGiftPopCpt, ResourceBar, LoginPanel,
-                 PrivacyPolicyPopCpt>(registry);
+                 PrivacyPolicyPopCpt, DrawPanel, DrawResultPopCpt, DrawPoolContentPop>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)
@@ -51,6 +54,7 @@ GameScreens::GameScreens(ScreenRoot::Options root, Session session)
                                                              root_.Addresses(), root_.Audio(), session.log, {}, {}, {}});
     root_.Pages().SetContext(context_.get());
     presentation_ = std::make_unique<ScreenPresentation>(*context_);
+    drawsShown_ = std::make_unique<DrawScreenPresentation>(*context_);
 }
 
 GameScreens::~GameScreens() = default;
