@@ -47,7 +47,7 @@ struct DrawSession {
         screens = std::make_unique<mg::app::SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
         screens->Start(mg::GameScreens::Begin::AtMainPanel);
         mg::MainManager& main = game->Main();
-        for (int32_t level = mg::ids::kFirstLevel; level <= mg::ids::kDrawUnlockLevel; ++level) main.LevelComplete(level);
+        for (int32_t level = ids::kFirstLevel; level <= ids::kDrawUnlockLevel; ++level) main.LevelComplete(level);
         main.AddItem(10005, 100);
         Frames(2);
         Tap("UGUI/Panels/MainPanel/Buttons/Treasurebtn");

@@ -59,6 +59,8 @@ void DrawResultPopCpt::ApplyInfo(const std::vector<DrawResultItem>& results) {
     results_ = results;
     revealed_ = 0;
     clock_ = 0.0f;
+    // A single card is shown larger: it is the whole result.
+    baseScale_ = results_.size() == 1 ? 1.5f : 1.0f;
     const int count = static_cast<int>(results_.size());
     const int rows = (count + kPerRow - 1) / kPerRow;
     const host::Vec2 size = sample_->rect.sizeDelta;
@@ -124,7 +126,7 @@ void DrawResultPopCpt::Update(const host::FrameTime& time) {
         Card& card = cards_[size_t(i)];
         if (card.age >= kPopSeconds) continue;
         card.age += time.deltaTime;
-        const float scale = PopScale(card.age / kPopSeconds);
+        const float scale = baseScale_ * PopScale(card.age / kPopSeconds);
         card.node->rect.localScale = {scale, scale};
     }
 }
@@ -135,7 +137,7 @@ void DrawResultPopCpt::Skip() {
     while (!AllRevealed()) Reveal(revealed_, revealed_ == int(cards_.size()) - 1);
     for (Card& card : cards_) {
         card.age = kPopSeconds;
-        card.node->rect.localScale = {1.0f, 1.0f};
+        card.node->rect.localScale = {baseScale_, baseScale_};
     }
 }
 
@@ -143,7 +145,7 @@ void DrawResultPopCpt::Reveal(int index, bool withSound) {
     Card& card = cards_[size_t(index)];
     card.node->SetActive(true);
     card.age = 0.0f;
-    card.node->rect.localScale = {PopScale(0.0f), PopScale(0.0f)};
+    card.node->rect.localScale = {baseScale_ * PopScale(0.0f), baseScale_ * PopScale(0.0f)};
     revealed_ = index + 1;
     if (withSound && sound_) Context().audio.PlayEffect(sound_);
     if (AllRevealed()) ShowButtons();

@@ -55,6 +55,7 @@ private:
     host::Node* close_ = nullptr;
     std::shared_ptr<const host::AudioClip> sound_;
     float clock_ = 0.0f;
+    float baseScale_ = 1.0f;
     int revealed_ = 0;
     host::Subscription skipTap_;
     host::Subscription closeTap_;
