@@ -61,9 +61,12 @@ protected:
     void CloseResult() {
         ASSERT_NE(Result(), nullptr);
         ASSERT_TRUE(Result()->AllRevealed());
+        // The opaque result hides the full screens below while it shows.
+        EXPECT_FALSE(screens->Scene().Find("UGUI/Panels")->ActiveSelf());
         ASSERT_TRUE(ClickNode(screens->Scene(), "UGUI/Popups/DrawResultPop/Window/closeBtn"));
         Frames(30);
         ASSERT_EQ(Pop("DrawResultPop"), nullptr);
+        EXPECT_TRUE(screens->Scene().Find("UGUI/Panels")->ActiveSelf());
     }
     // The amounts of the dumped state's inventory, by item id; money, which the industries pay
     // while frames pass, is left out.

@@ -3,6 +3,7 @@
 #include "config/Tables.h"
 #include "framework/AddressManager.h"
 #include "framework/AudioManager.h"
+#include "framework/PageManager.h"
 #include "framework/ScreenContext.h"
 #include "framework/kit/ItemIcons.h"
 #include "host/ui/Button.h"
@@ -50,7 +51,29 @@ void DrawResultPopCpt::Init() {
         if (AllRevealed()) CloseSelf();
     });
     sound_ = Context().addresses.LoadAudioClipAsync("Effect/draw_reveal");
+    // The result's backdrop is opaque and fills the screen: the full screens below cannot be
+    // seen, so they are not drawn (the software renderer would blend them every frame).
+    if (host::Node* panels = Context().pages.PanelContainer(); panels && panels->ActiveSelf()) {
+        panels->SetActive(false);
+        hiddenPanels_ = panels;
+        hiddenPanelsLife_ = panels->LifeToken();
+    }
     ShowButtons();
+}
+
+void DrawResultPopCpt::Destroy() {
+    ShowPanelsAgain();
+    Page::Destroy();
+}
+
+void DrawResultPopCpt::OnDestroy() {
+    ShowPanelsAgain();
+    Page::OnDestroy();
+}
+
+void DrawResultPopCpt::ShowPanelsAgain() {
+    if (hiddenPanels_ && !hiddenPanelsLife_.expired() && !hiddenPanels_->IsDestroyed()) hiddenPanels_->SetActive(true);
+    hiddenPanels_ = nullptr;
 }
 
 void DrawResultPopCpt::ApplyInfo(const std::vector<DrawResultItem>& results) {

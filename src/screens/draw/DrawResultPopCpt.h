@@ -31,6 +31,9 @@ public:
     // The lines of the draw, in draw order: one card each, all face down.
     void ApplyInfo(const std::vector<DrawResultItem>& results);
     void Update(const host::FrameTime& time) override;
+    // Leaving (its closing clip plays) shows the full screens below again.
+    void Destroy() override;
+    void OnDestroy() override;
     // Turns up every card not shown yet, at once.
     void Skip();
 
@@ -46,6 +49,7 @@ private:
     void Fill(host::Node& card, const DrawResultItem& line);
     void Reveal(int index, bool withSound);
     void ShowButtons();
+    void ShowPanelsAgain();
 
     std::vector<DrawResultItem> results_;
     std::vector<Card> cards_;
@@ -54,6 +58,9 @@ private:
     host::Node* skip_ = nullptr;
     host::Node* close_ = nullptr;
     std::shared_ptr<const host::AudioClip> sound_;
+    // The full screens, hidden while the opaque result covers them (none when not hidden).
+    host::Node* hiddenPanels_ = nullptr;
+    std::weak_ptr<void> hiddenPanelsLife_;
     float clock_ = 0.0f;
     float baseScale_ = 1.0f;
     int revealed_ = 0;
