@@ -17,25 +17,6 @@ namespace mg::app {
 namespace {
 uint64_t TimeSeed() { return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()); }
 
-// Until the draw screens exist, the draw pop-ups are log lines naming the page and its data.
-class LoggingDrawPages final : public DrawPresentation {
-public:
-    explicit LoggingDrawPages(host::Log& log) : log_(log) {}
-    void OpenDrawResultPop(const std::vector<DrawResultItem>& results) override {
-        std::string line = "打开页面 DrawResultPop:";
-        for (const DrawResultItem& r : results) {
-            line += " " + std::to_string(r.id) + "×" + std::to_string(r.num);
-        }
-        log_.Info(line);
-    }
-    void OpenVideoConfirmPop(const std::string& text, std::function<void()>) override {
-        log_.Info("打开页面 GeneralConfirmPop: " + text);
-    }
-
-private:
-    host::Log& log_;
-};
-
 cfg::ConfigManager& LoadedTables(const std::filesystem::path& assetsDir) {
     cfg::ConfigManager& configs = cfg::ConfigManager::Instance();
     configs.SetAssets(host::Assets(assetsDir));
@@ -74,7 +55,7 @@ Game::Game(const GameOptions& options)
     daily_ = std::make_unique<DailyManager>(*main_);
     video_ = std::make_unique<host::LocalRewardedVideo>(host::LocalRewardedVideo::Settings{}, log_.get());
     ads_ = std::make_unique<ADManager>(*video_, *main_, host::RewardedVideoSettings::Read(host::Assets(options.assetsDir)));
-    drawPages_ = std::make_unique<LoggingDrawPages>(*log_);
+    drawPages_ = std::make_unique<DrawPagesRelay>(*log_);
     host::GiftCodeSettings gifts = host::GiftCodeSettings::Read(host::Assets(options.assetsDir));
     http_ = std::make_unique<host::net::CurlHttpClient>(
         host::net::CurlHttpClient::Options{.caFile = gifts.CaFile, .timeoutSeconds = gifts.TimeoutSeconds});

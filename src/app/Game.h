@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/AutoSave.h"
+#include "app/DrawPagesRelay.h"
 #include "app/PresentationRelay.h"
 #include "features/DrawPresentation.h"
 #include "features/FeatureServices.h"
@@ -87,6 +88,8 @@ public:
 
     // Shows what the rules show on `screens` too (null: in the log only).
     void ShowOn(Presentation* screens) { presentation_->ShowOn(screens); }
+    // Opens the draw pages on `screens` too (null: in the log only).
+    void ShowDrawsOn(DrawPresentation* screens) { drawPages_->ShowOn(screens); }
 
     host::Log& Log() { return *log_; }
     host::Clock& Clock() { return *clock_; }
@@ -118,7 +121,7 @@ private:
     std::unique_ptr<DailyManager> daily_;
     std::unique_ptr<host::LocalRewardedVideo> video_;
     std::unique_ptr<ADManager> ads_;
-    std::unique_ptr<DrawPresentation> drawPages_;
+    std::unique_ptr<DrawPagesRelay> drawPages_;
     std::unique_ptr<host::net::CurlHttpClient> http_;
     std::unique_ptr<FeatureServices> features_;
     std::unique_ptr<AutoSave> autosave_;

@@ -5,6 +5,7 @@
 #include "host/Files.h"
 #include "host/platform/LoggingUrlOpener.h"
 #include "host/platform/PlatformStore.h"
+#include "screens/RewardedVideoScreen.h"
 #include "screens/start/StartFlow.h"
 #include "framework/LoginManager.h"
 
@@ -41,6 +42,11 @@ SessionScreens::SessionScreens(Game& game, const host::Assets& assets, host::Aud
       playTime_(std::make_unique<host::platform::LocalPlayTimeService>(platform_.playTime, game.Clock(), *store_,
                                                                        game.Log())) {
     game_.ShowOn(&screens_.Shown());
+    game_.ShowDrawsOn(&screens_.DrawsShown());
+    // Every video flow plays through the stand-in: its page shows while any video plays.
+    game_.Video().SetOnPlay([this] {
+        RewardedVideoScreen::Show(screens_.Scene(), screens_.Root().Templates(), game_.Video());
+    });
     ScreenContext& context = screens_.Context();
     context.openUrl = [this](const std::string& url) { return urls_->OpenUrl(url); };
     context.privacyPolicyUrl = platform_.PrivacyPolicyUrl;
@@ -61,6 +67,8 @@ SessionScreens::~SessionScreens() {
     game_.Features().gifts.SetAccountSource(nullptr);
     game_.AlsoEachFrame(nullptr);
     game_.ShowOn(nullptr);
+    game_.ShowDrawsOn(nullptr);
+    game_.Video().SetOnPlay(nullptr);
 }
 
 void SessionScreens::Start(GameScreens::Begin begin) {

@@ -49,13 +49,16 @@ void DrawManager::OneDraw(int index) {
         CountDrawn(DrawResultItem{ids::kFirstDrawCollection, 1, DrawResultType::Colleciton});
         pages_.OpenDrawResultPop({DrawResultItem{ids::kFirstDrawCollection, 1, DrawResultType::Colleciton}});
         player->isFirstDraw = false;
+        // Every draw moves a counter or a completion the draw screen shows, so every one
+        // is announced, guarantees and the first draw included.
+        DrawEvent.Invoke();
         return;
     }
     bool weighted = false;
     const DrawResultItem result = DrawOnce(weighted);
     CountDrawn(result);
     pages_.OpenDrawResultPop({result});
-    if (weighted) DrawEvent.Invoke();
+    DrawEvent.Invoke();
 }
 
 void DrawManager::TenDraw(int index) {

@@ -28,7 +28,8 @@ public:
 
     // At game start, once the player is online: the pools in table order and the player.
     void InitPool();
-    // One draw from the pool at `index` of poolList; opens the result pop-up.
+    // One draw from the pool at `index` of poolList; opens the result pop-up, then raises
+    // DrawEvent (after every draw: a guarantee changes the counters as much as a weighted one).
     void OneDraw(int index);
     // Ten draws in a row from the pool at `index`; one result pop-up for all ten.
     void TenDraw(int index);

@@ -8,6 +8,9 @@
 #include "features/DrawPresentation.h"
 #include "features/FeatureText.h"
 #include "rules/MainManager.h"
+#include "state/DrawPoolBase.h"
+
+#include <algorithm>
 
 namespace mg {
 
@@ -28,6 +31,12 @@ bool DrawPanelModel::IsReachable(int index) {
     if (index == 1) return IsPoolComplete(0);
     if (index == 2) return IsPoolComplete(1);
     return index >= 0 && index < draws_.PoolCount();
+}
+
+bool DrawPanelModel::Select(int index) {
+    if (!IsReachable(index)) return false;
+    poolIndex_ = index;
+    return true;
 }
 
 void DrawPanelModel::Next() {
@@ -106,6 +115,34 @@ std::string DrawPanelModel::ProgressText() {
     return std::to_string(pool.CollectionCompleteValue + pool.IndustryCompleteValue) + "/" +
            std::to_string(pool.CollectionCompleteMax + pool.IndustryCompleteMax);
 }
+
+std::optional<int> DrawPanelModel::SouvenirGuaranteeIn() {
+    const DrawPoolBase& pool = draws_.PoolData(poolIndex_);
+    if (pool.CollectionCompleteValue >= pool.CollectionCompleteMax) return std::nullopt;
+    const int32_t count = main_.Tables().TbDrawCollectionConst().CollectionPromiseCount();
+    // The guarantee is checked before a draw: once `count` plain draws are behind, the next is it.
+    return std::max(count - pool.collectionPoolPromiseNum, 0) + 1;
+}
+
+std::optional<int> DrawPanelModel::IndustryGuaranteeIn() {
+    const DrawPoolBase& pool = draws_.PoolData(poolIndex_);
+    if (pool.IndustryCompleteValue >= pool.IndustryCompleteMax) return std::nullopt;
+    const int32_t count = main_.Tables().TbDrawCollectionConst().IndustryPromiseCount();
+    int in = std::max(count - pool.industryPoolPromiseNum, 0) + 1;
+    const std::optional<int> souvenir = SouvenirGuaranteeIn();
+    if (souvenir && *souvenir <= in) ++in;
+    return in;
+}
+
+namespace {
+std::string GuaranteeText(std::optional<int> in, const char* kind) {
+    return in ? "再抽" + std::to_string(*in) + "次必得" + kind : std::string();
+}
+}  // namespace
+
+std::string DrawPanelModel::SouvenirGuaranteeText() { return GuaranteeText(SouvenirGuaranteeIn(), "藏品"); }
+
+std::string DrawPanelModel::IndustryGuaranteeText() { return GuaranteeText(IndustryGuaranteeIn(), "产业"); }
 
 std::string DrawPanelModel::CostItemName() const {
     const auto* pool = draws_.poolList.at(static_cast<size_t>(poolIndex_));

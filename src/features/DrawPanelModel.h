@@ -3,6 +3,7 @@
 // short, and the tips when a pool's completion unlocks the next one.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace mg {
@@ -25,6 +26,8 @@ public:
     void Previous();
     // Whether the pool at `index` can be shown: 1 needs pool 0 complete, 2 needs pool 1.
     bool IsReachable(int index);
+    // A tap on a pool's tab: shows it when reachable; false (and nothing changes) otherwise.
+    bool Select(int index);
 
     // The single-draw button: pays one draw, or offers a video draw when the coins are short.
     void OneDrawClick();
@@ -35,6 +38,17 @@ public:
 
     // "completed/total" of the shown pool's souvenirs and industries.
     std::string ProgressText();
+
+    // Within how many draws of the shown pool the souvenir (industry) guarantee gives one at
+    // the latest, counting plain draws only; none once that kind of the pool is complete. The
+    // souvenir guarantee goes first when both are due, and a souvenir draw does not move the
+    // industry counter, so the industry one comes a draw later then.
+    std::optional<int> SouvenirGuaranteeIn();
+    std::optional<int> IndustryGuaranteeIn();
+    // The two as the screen says them: "再抽3次必得藏品", "再抽1次必得产业"; empty for a
+    // complete kind.
+    std::string SouvenirGuaranteeText();
+    std::string IndustryGuaranteeText();
 
 private:
     bool IsPoolComplete(int index);

@@ -7,7 +7,7 @@ namespace mg {
 
 FeatureServices::FeatureServices(MainManager& main, RewardedVideo& video, DrawPresentation& pages, DailyManager* daily,
                                  host::net::HttpClient& http, host::GiftCodeSettings giftSettings)
-    : draws(main, pages), shop(main, video), tasks(main), gifts(main, http, std::move(giftSettings)) {
+    : drawPages(pages), draws(main, pages), shop(main, video), tasks(main), gifts(main, http, std::move(giftSettings)) {
     SessionSteps& steps = main.Steps();
     steps.Bind(NewPlayerStep::DayTasks, [this] { tasks.ResetDayTask(); });
     steps.Bind(NewPlayerStep::Shop, [this] { shop.ResetShop(); });

@@ -24,6 +24,8 @@ public:
     FeatureServices(const FeatureServices&) = delete;
     FeatureServices& operator=(const FeatureServices&) = delete;
 
+    // The draw pages (result pop-up, video offer): the draw screen's buttons open them too.
+    DrawPresentation& drawPages;
     DrawManager draws;
     ShopManager shop;
     TaskManager tasks;

@@ -13,6 +13,9 @@
 #include "screens/battle/FightPopCpt.h"
 #include "screens/battle/FightResultPopCpt.h"
 #include "screens/campaign/CampaignPanel.h"
+#include "screens/draw/DrawPanel.h"
+#include "screens/draw/DrawPoolContentPop.h"
+#include "screens/draw/DrawResultPopCpt.h"
 #include "screens/campaign/LevelPop.h"
 #include "screens/campaign/MapPanel.h"
 #include "screens/main/MainPanel.h"
@@ -56,6 +59,7 @@ void GameScreens::RegisterScreenComponents(host::ComponentRegistry& registry) {
                  WarehousePanel, GeneralItemDetialPop, CollectionPanel,
                  FightPopCpt, FightResultPopCpt>(registry);
     RegisterEach<MousePanel, MouseDetailPop>(registry);
+    RegisterEach<DrawPanel, DrawResultPopCpt, DrawPoolContentPop>(registry);
 }
 
 GameScreens::GameScreens(ScreenRoot::Options root, Session session)
@@ -70,6 +74,7 @@ GameScreens::GameScreens(ScreenRoot::Options root, Session session)
     root_.Pages().SetContext(context_.get());
     presentation_ = std::make_unique<ScreenPresentation>(*context_);
     InstallGuide();
+    drawsShown_ = std::make_unique<DrawScreenPresentation>(*context_);
 }
 
 GameScreens::~GameScreens() { context_->main.SetGuideTrigger(nullptr); }

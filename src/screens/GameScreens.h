@@ -7,6 +7,7 @@
 #include "framework/ScreenContext.h"
 #include "framework/ScreenRoot.h"
 #include "screens/ScreenPresentation.h"
+#include "screens/draw/DrawScreenPresentation.h"
 #include "screens/start/StartFlow.h"
 
 #include <functional>
@@ -57,6 +58,8 @@ public:
     ScreenContext& Context() { return *context_; }
     // What the rules show, on these screens.
     Presentation& Shown() { return *presentation_; }
+    // What the draws show, on these screens.
+    DrawPresentation& DrawsShown() { return *drawsShown_; }
     // One frame of `dt` seconds.
     void Update(float dt) { root_.Update(dt); }
 
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<StartFlow> start_;
     ScreenRoot root_;
     std::unique_ptr<ScreenPresentation> presentation_;
+    std::unique_ptr<DrawScreenPresentation> drawsShown_;
 };
 
 }  // namespace mg

@@ -129,10 +129,13 @@ TEST_F(ScreensOnASession, TheMainPanelFollowsTheCampaignAndRecountsItsBadges) {
         EXPECT_EQ(active("UGUI/Panels/MainPanel/Buttons/Mousebtn/Lock"), step.mouseLocked);
         EXPECT_EQ(active("UGUI/Panels/MainPanel/Buttons/FreeGiftbtn"), step.freeGift);
     }
-    // Unlocked, a tap opens the feature (its screen is not in the game yet: the tap says so).
+    // Unlocked, a tap opens the feature; its back button returns to the panel.
     EXPECT_FALSE(ClickNode(scene, "UGUI/Panels/MainPanel/Buttons/Shopbtnn"));
     EXPECT_TRUE(ClickNode(scene, "UGUI/Panels/MainPanel/Buttons/Treasurebtn"));
-    EXPECT_NE(test::ReadAll(dir / "data" / "mousegang.log").find("页面DrawPanel还没有做好"), std::string::npos);
+    Frames(30);
+    ASSERT_NE(scene.Find("UGUI/Panels/DrawPanel"), nullptr);
+    ASSERT_TRUE(ClickNode(scene, "UGUI/Panels/DrawPanel/TitleBar/backBtn"));
+    Frames(30);
 
     // Coming back to the panel recounts its badges: coins for a draw light the treasure's.
     auto* treasureBadge = scene.Find("UGUI/Panels/MainPanel/Buttons/Treasurebtn/RedDot");

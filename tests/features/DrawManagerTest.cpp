@@ -1,6 +1,7 @@
 // Draws with scripted picks: the two guarantees in a row, completed kinds weighted out, ten
 // draws crossing a guarantee, the first draw of a new game, and the draw screen's rules.
 #include "FeatureWorld.h"
+#include "features/DrawPoolContentModel.h"
 
 #include <gmock/gmock.h>
 
@@ -165,6 +166,93 @@ TEST_F(Draws, VideoDrawNotReadyOrFailed) {
     w.video.Finish(false);
     EXPECT_EQ(w.presentation.Tips().back(), "广告播放失败！");
     EXPECT_TRUE(w.pages.pops.empty());
+}
+
+TEST_F(Draws, EveryDrawIsAnnouncedGuaranteesAndFirstDrawIncluded) {
+    mg::test::EventCounter events(D().DrawEvent);
+    w.P().isFirstDraw = true;
+    D().OneDraw(0);  // the first draw's souvenir
+    EXPECT_EQ(events.Count(), 1);
+    D().PoolData(0).collectionPoolPromiseNum = 2;
+    w.random.Ints({1});
+    D().OneDraw(0);  // the souvenir guarantee, no weighted choice
+    EXPECT_EQ(w.pages.pops.at(1).at(0).type, DrawResultType::Colleciton);
+    EXPECT_EQ(events.Count(), 2);
+}
+
+TEST_F(Draws, TabsSelectOnlyReachablePools) {
+    mg::DrawPanelModel panel(w.M(), D(), w.video, w.pages);
+    EXPECT_FALSE(panel.Select(1));
+    EXPECT_FALSE(panel.Select(3));  // past the end
+    EXPECT_EQ(panel.PoolIndex(), 0);
+    D().PoolData(0).CollectionCompleteValue = 2;
+    D().PoolData(0).IndustryCompleteValue = 2;
+    EXPECT_TRUE(panel.Select(1));
+    EXPECT_EQ(panel.PoolIndex(), 1);
+    EXPECT_FALSE(panel.Select(2));
+    EXPECT_EQ(panel.PoolIndex(), 1);
+}
+
+// The counters say within how many draws the guarantee comes, and the said draw is really it.
+TEST_F(Draws, GuaranteeCountersMatchTheDrawThatGivesIt) {
+    mg::DrawPanelModel panel(w.M(), D(), w.video, w.pages);
+    // Both counters at 0 with guarantees at 2: two plain draws, then the souvenir, then the
+    // industry item one draw later (the souvenir draw does not move the industry counter).
+    EXPECT_EQ(panel.SouvenirGuaranteeIn(), 3);
+    EXPECT_EQ(panel.IndustryGuaranteeIn(), 4);
+    EXPECT_EQ(panel.SouvenirGuaranteeText(), "再抽3次必得藏品");
+    EXPECT_EQ(panel.IndustryGuaranteeText(), "再抽4次必得产业");
+    w.random.Ints({1, 1, 1, 1, 1, 1});
+    D().OneDraw(0);
+    D().OneDraw(0);
+    EXPECT_EQ(panel.SouvenirGuaranteeIn(), 1);
+    EXPECT_EQ(panel.IndustryGuaranteeIn(), 2);
+    D().OneDraw(0);
+    EXPECT_EQ(w.pages.pops.back().at(0).type, DrawResultType::Colleciton);
+    EXPECT_EQ(panel.IndustryGuaranteeIn(), 1);
+    D().OneDraw(0);
+    EXPECT_EQ(w.pages.pops.back().at(0).type, DrawResultType::Industry);
+    // A complete kind has no counter.
+    D().PoolData(0).IndustryCompleteValue = 2;
+    EXPECT_EQ(panel.IndustryGuaranteeIn(), std::nullopt);
+    EXPECT_EQ(panel.IndustryGuaranteeText(), "");
+}
+
+TEST_F(Draws, ContentChancesFollowTheRulesWeights) {
+    mg::DrawPoolContentModel content(w.M(), D());
+    // Pool 1: common 100, souvenirs 20, industries 20 of 140.
+    auto rows = content.Rows(0);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0].id, 1001);
+    EXPECT_EQ(rows[2].type, DrawResultType::Industry);
+    EXPECT_EQ(rows[4].id, 10001);
+    EXPECT_NEAR(rows[0].chance, 20.0 / 140 * 0.5, 1e-9);
+    EXPECT_NEAR(rows[4].chance, 100.0 / 140 * 0.5, 1e-9);
+    double sum = 0;
+    for (const auto& r : rows) sum += r.chance;
+    EXPECT_NEAR(sum, 1.0, 1e-9);
+    // An owned souvenir cannot come out: its weight goes to the other one.
+    w.M().AddCollection(1001);
+    D().SetCollectionCompleteValue(D().PoolData(0));
+    rows = content.Rows(0);
+    EXPECT_TRUE(rows[0].owned);
+    EXPECT_EQ(rows[0].chance, 0.0);
+    EXPECT_NEAR(rows[1].chance, 20.0 / 140, 1e-9);
+    // Every industry draw used up: that kind weighs nothing, the rest share the whole.
+    D().PoolData(0).IndustryCompleteValue = 2;
+    rows = content.Rows(0);
+    EXPECT_EQ(rows[2].chance, 0.0);
+    EXPECT_NEAR(rows[1].chance, 20.0 / 120, 1e-9);
+    const auto shares = mg::DrawPoolContentModel::ByQuality(rows);
+    double shareSum = 0;
+    for (const auto& q : shares) shareSum += q.chance;
+    EXPECT_NEAR(shareSum, 1.0, 1e-9);
+}
+
+TEST(DrawPercent, ReadsAsAPlayerExpects) {
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "0%"}, {0.125, "12.5%"}, {0.5, "50%"}, {0.0004, "0.04%"}, {1.0 / 3, "33.3%"}, {0.0714285, "7.1%"}};
+    for (const auto& [chance, text] : cases) EXPECT_EQ(mg::DrawPoolContentModel::Percent(chance), text) << chance;
 }
 
 }  // namespace

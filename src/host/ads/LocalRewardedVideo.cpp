@@ -61,6 +61,7 @@ void LocalRewardedVideo::Show(std::string_view placementId, const std::map<std::
     Post([this, info] {
         if (listener_) listener_->OnAdVideoStart(info);
     });
+    if (onPlay_) onPlay_();
 }
 
 void LocalRewardedVideo::Update(double dt) {

@@ -46,6 +46,8 @@ public:
 
     void SetBehaviour(Behaviour behaviour) { behaviour_ = behaviour; }
     Behaviour GetBehaviour() const { return behaviour_; }
+    // Called each time a video starts playing (a screen shows it while it plays); empty: none.
+    void SetOnPlay(std::function<void()> onPlay) { onPlay_ = std::move(onPlay); }
     // The player closes the playing video now, without the reward.
     void CloseNow();
     // The player taps the playing video.
@@ -88,6 +90,7 @@ private:
     std::vector<std::string> enteredScenarios_;
     int showCount_ = 0;
     std::vector<std::function<void()>> posted_;
+    std::function<void()> onPlay_;
 };
 
 }  // namespace host
