@@ -44,6 +44,12 @@ protected:
     }
     bool Active(const std::string& path) { return At(path) != nullptr && At(path)->ActiveInHierarchy(); }
     MainManager& M() { return game->Main(); }
+    // The battle's report of a bounty, then the result pop-up it brings closed as a player does.
+    void Report(bool win, int32_t index) {
+        M().FightFinishOffer(win, index, {});
+        Frames(2);
+        ASSERT_TRUE(Click("UGUI/Popups/FightResultPop/Window/closeBtn"));
+    }
     // The game's log file from `from` characters on (the game keeps no capture of its own).
     std::string LogFile() {
         std::ifstream in(dir / "data" / "mousegang.log");
@@ -84,8 +90,7 @@ TEST_F(CampaignOffersTest, FreeRefreshesUntilUsedUpThenTheVideoPaysForOne) {
     EXPECT_TRUE(TipShown("免费刷新已用完！"));
     EXPECT_EQ(M().Player().FreeOfferRefreshValue, 3);
 
-    M().FightFinishOffer(true, 0, {});
-    Frames(2);
+    Report(true, 0);
     EXPECT_TRUE(Active("List/Content/Row0/Done"));
     Frames(120);  // the stand-in's video loads
     ASSERT_TRUE(Click("Top/videoRefreshBtn"));
@@ -99,16 +104,24 @@ TEST_F(CampaignOffersTest, FreeRefreshesUntilUsedUpThenTheVideoPaysForOne) {
 }
 
 TEST_F(CampaignOffersTest, AFightGoesToTheBattleWithItsIndexAndAWinShowsOnTheRow) {
+    M().AddSoldier(1001, 500, 1);  // a team far stronger than any first bounty
+    M().AddSoldier(1001, 500, 2);
     const size_t before = LogFile().size();
     ASSERT_TRUE(Click("List/Content/Row1/fightBtn"));
-    const std::string log = LogFile().substr(before);
-    EXPECT_EQ(Occurrences(log, "挑战悬赏1"), 1u) << log;
-    // The battle page opens, or (while it is not in the game) its absence is logged.
-    const bool opened = screens->Scene().Find("UGUI/Popups/FightPop") != nullptr;
-    EXPECT_TRUE(opened || Occurrences(log, "页面FightPop还没有做好") == 1) << log;
-    EXPECT_EQ(M().Player().FreeOfferCompleteValue, opened ? 1 : 0) << "a free fight counts once the battle is open";
+    EXPECT_EQ(Occurrences(LogFile().substr(before), "挑战悬赏1"), 1u) << LogFile().substr(before);
+    host::Node* battle = screens->Scene().Find("UGUI/Popups/FightPop");
+    ASSERT_TRUE(battle != nullptr && battle->ActiveInHierarchy());
+    EXPECT_EQ(M().Player().FreeOfferCompleteValue, 1) << "a free fight counts once the battle is open";
 
-    M().FightFinishOffer(true, 1, {});
+    // The battle plays out and reports the bounty by its index.
+    host::Node* result = nullptr;
+    for (int frame = 0; frame < 60 * 120 && (result == nullptr || !result->ActiveInHierarchy()); ++frame) {
+        Frames(1);
+        result = screens->Scene().Find("UGUI/Popups/FightResultPop");
+    }
+    ASSERT_TRUE(result != nullptr && result->ActiveInHierarchy());
+    ASSERT_TRUE(Click("UGUI/Popups/FightResultPop/Window/closeBtn"));
+    EXPECT_TRUE(M().Player().OfferList[1].isCompleted);
     EXPECT_TRUE(Active("List/Content/Row1/Done"));
     EXPECT_FALSE(Active("List/Content/Row1/fightBtn"));
     EXPECT_TRUE(Active("List/Content/Row0/fightBtn"));
