@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/SceneActions.h"
 #include "app/SessionScreens.h"
+#include "framework/guide/GuideManager.h"
 #include "config/Tables.h"
 #include "framework/ScreenContext.h"
 #include "host/Files.h"
@@ -75,6 +76,8 @@ struct BattleSession {
         game = std::make_unique<mg::app::Game>(options);
         host::AudioSource::SetOutput(&silence);
         screens = std::make_unique<mg::app::SessionScreens>(*game, assets, silence);
+        // A late-game player is past the tutorial: no guide overlay in the measured frame.
+        if (auto* guide = screens->Screens().Context().guide) guide->SetSuspended(true);
         screens->Start(mg::GameScreens::Begin::AtMainPanel);
         level = LargestArmy(game->Main().Tables());
         Frame();

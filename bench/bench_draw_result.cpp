@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "app/SceneActions.h"
 #include "app/SessionScreens.h"
+#include "framework/guide/GuideManager.h"
 #include "config/GameIds.h"
 #include "host/Files.h"
 #include "host/audio/AudioSource.h"
@@ -45,6 +46,8 @@ struct DrawSession {
         game = std::make_unique<mg::app::Game>(options);
         host::AudioSource::SetOutput(&silence);
         screens = std::make_unique<mg::app::SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
+        // A late-game player is past the tutorial: no guide overlay in the measured frame.
+        if (auto* guide = screens->Screens().Context().guide) guide->SetSuspended(true);
         screens->Start(mg::GameScreens::Begin::AtMainPanel);
         mg::MainManager& main = game->Main();
         for (int32_t level = ids::kFirstLevel; level <= ids::kDrawUnlockLevel; ++level) main.LevelComplete(level);

@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "app/SceneActions.h"
 #include "app/SessionScreens.h"
+#include "framework/guide/GuideManager.h"
 #include "config/GameIds.h"
 #include "config/Tables.h"
 #include "framework/PageManager.h"
@@ -47,6 +48,8 @@ struct LateScreens {
         options.logToStderr = false;
         game = std::make_unique<mg::app::Game>(options);
         screens = std::make_unique<mg::app::SessionScreens>(*game, assets, silence);
+        // A late-game player is past the tutorial: no guide overlay in the measured frame.
+        if (auto* guide = screens->Screens().Context().guide) guide->SetSuspended(true);
         screens->Start(mg::GameScreens::Begin::AtMainPanel);
         MakeLate();
         for (int i = 0; i < 5; ++i) Frame();

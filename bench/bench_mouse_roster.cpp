@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/SceneActions.h"
 #include "app/SessionScreens.h"
+#include "framework/guide/GuideManager.h"
 #include "config/GameIds.h"
 #include "framework/kit/RecycleList.h"
 #include "host/audio/AudioSource.h"
@@ -44,6 +45,8 @@ struct RosterSession {
         game = std::make_unique<mg::app::Game>(options);
         host::AudioSource::SetOutput(&silence);
         screens = std::make_unique<mg::app::SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
+        // A late-game player is past the tutorial: no guide overlay in the measured frame.
+        if (auto* guide = screens->Screens().Context().guide) guide->SetSuspended(true);
         screens->Start(mg::GameScreens::Begin::AtMainPanel);
         mg::MainManager& main = game->Main();
         main.Player().CurrentLevelID = ids::kMouseUnlockLevel;

@@ -21,12 +21,14 @@ SDL_Texture* ScaledImageCache::Get(const ScaledImageKey& key, SDL_Surface* sheet
 void ScaledImageCache::Clear() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
     entries_.clear();
+    opaque_.clear();
 }
 
 void ScaledImageCache::EndFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsedFrame > keepFrames) {
+            opaque_.erase(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
             it = entries_.erase(it);
         } else {
@@ -34,6 +36,33 @@ void ScaledImageCache::EndFrame() {
         }
     }
 }
+
+namespace {
+
+// True when the drawing covers its whole rectangle: every pixel opaque, but for a thin outer
+// ring, which scaling up the sheet's last half-covered pixel leaves partly transparent; that
+// ring is made opaque too, so the drawing looks the same copied as blended.
+bool MakeOpaqueIfCovered(SDL_Surface* out) {
+    constexpr int kRing = 3;
+    if (out->w <= 2 * kRing || out->h <= 2 * kRing || SDL_MUSTLOCK(out)) return false;
+    auto* pixels = static_cast<uint8_t*>(out->pixels);
+    for (int y = 0; y < out->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(out->pitch));
+        const bool edgeRow = y < kRing || y >= out->h - kRing;
+        for (int x = 0; x < out->w; ++x) {
+            const uint32_t alpha = row[x] >> 24;  // ARGB8888
+            const bool edge = edgeRow || x < kRing || x >= out->w - kRing;
+            if (alpha < (edge ? 96u : 255u)) return false;
+        }
+    }
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(out->pitch));
+        for (int x = 0; x < out->w; ++x) row[x] |= 0xFF000000u;
+    }
+    return true;
+}
+
+}  // namespace
 
 SDL_Texture* ScaledImageCache::Prepare(const ScaledImageKey& key, SDL_Surface* sheet) {
     ++prepared_;
@@ -68,9 +97,11 @@ SDL_Texture* ScaledImageCache::Prepare(const ScaledImageKey& key, SDL_Surface* s
     }
     SDL_SetSurfaceColorMod(sheet, 255, 255, 255);
     SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_BLEND);
+    const bool opaque = MakeOpaqueIfCovered(out);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, out);
     SDL_FreeSurface(out);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture && opaque) opaque_.insert(texture);
     return texture;
 }
 

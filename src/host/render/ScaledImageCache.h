@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -42,9 +43,14 @@ public:
 
     // The prepared texture for `key`, made from `sheet` (the sheet's pixels) on first use.
     SDL_Texture* Get(const ScaledImageKey& key, SDL_Surface* sheet);
+    // Whether a prepared texture covers every pixel of its rectangle (a background, an opaque
+    // panel): drawn at full opacity it is copied without blending, which costs the software
+    // renderer a fraction of a blended copy.
+    bool Opaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
     void EndFrame();
     void Clear();
     size_t Size() const { return entries_.size(); }
+    size_t OpaqueCount() const { return opaque_.size(); }
     uint64_t PreparedCount() const { return prepared_; }
     uint64_t keepFrames = 120;
 
@@ -57,6 +63,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<ScaledImageKey, Entry> entries_;
+    std::set<SDL_Texture*> opaque_;
     uint64_t frame_ = 0;
     uint64_t prepared_ = 0;
 };

@@ -159,6 +159,7 @@ void SceneRenderer::DrawImage(const Image& image, const Node& node, const Rect& 
         SDL_Texture* ready = prepared_.Get(key, picture.pixels);
         if (!ready) return;
         SDL_SetTextureAlphaMod(ready, Byte(c.a));
+        SDL_SetTextureBlendMode(ready, Byte(c.a) == 255 && prepared_.Opaque(ready) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (mirror && !sliced) {
             SDL_RenderCopyEx(renderer_, ready, nullptr, &d, 0.0, nullptr, SDL_RendererFlip(mirror));
         } else {

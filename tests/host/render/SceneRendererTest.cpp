@@ -193,5 +193,51 @@ TEST_F(SceneRendererTest, SlicedSpritesKeepTheirCornersAndArePreparedOnceForTheS
     EXPECT_NEAR(canvas.PixelAt(180, 320).r, 1.0f, 0.01f);
 }
 
+TEST_F(SceneRendererTest, ACoveringSpriteIsCopiedWithoutBlendingYetStillFadesAndLetsHolesThrough) {
+    // Two 40×40 sprites side by side: "Wall" covers its square but for a half-covered last
+    // column (as a scaled picture's edge comes out), "Window" has a transparent middle.
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 80, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<uint32_t*>(sheet->pixels);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            const bool hole = x >= 50 && x < 70 && y >= 10 && y < 30;
+            const uint8_t alpha = x == 39 ? 160 : hole ? 0 : 255;
+            px[y * (sheet->pitch / 4) + x] = SDL_MapRGBA(sheet->format, 255, 255, 255, alpha);
+        }
+    }
+    std::filesystem::create_directories(files.Root() / "Sprites");
+    ASSERT_EQ(IMG_SavePNG(sheet, (files.Root() / "Sprites/Walls.png").string().c_str()), 0);
+    SDL_FreeSurface(sheet);
+    files.Write("Sprites/Walls.spriteatlas",
+                R"({"image": "Sprites/Walls.png", "sprites": {"Wall": {"rect": [0, 0, 40, 40]}, "Window": {"rect": [40, 0, 40, 40]}}})");
+    SpriteSheetLibrary sheets(assets);
+    Node& back = scene.Root().AddChild(std::make_unique<Node>("Back"));
+    back.rect.Stretch();
+    back.AddComponent<Image>().color = Color{1, 0, 0, 1};  // red under everything
+    auto place = [&](const char* name, float x) -> Image& {
+        Node& node = scene.Root().AddChild(std::make_unique<Node>(name));
+        node.rect.sizeDelta = {200, 200};  // 100×100 pixels
+        node.rect.localPosition = {x, 0};
+        auto& image = node.AddComponent<Image>();
+        image.sprite = sheets.Get("Sprites/Walls.spriteatlas")->GetSprite(name);
+        image.color = Color{0, 0, 1, 1};
+        return image;
+    };
+    Image& wall = place("Wall", -200);   // pixels x 30..130, y 270..370
+    place("Window", 200);                // pixels x 230..330
+    renderer.Draw(scene);
+    ASSERT_TRUE(renderer.PreparesSprites());
+    EXPECT_EQ(renderer.PreparedSprites().OpaqueCount(), 1u) << "only the covering sprite is copied as it is";
+    EXPECT_NEAR(canvas.PixelAt(80, 320).b, 1.0f, 0.01f);
+    EXPECT_NEAR(canvas.PixelAt(80, 320).r, 0.0f, 0.01f);
+    EXPECT_NEAR(canvas.PixelAt(280, 320).r, 1.0f, 0.01f) << "the window's hole shows what lies below";
+    EXPECT_NEAR(canvas.PixelAt(240, 320).b, 1.0f, 0.01f);
+
+    wall.color.a = 0.5f;  // a fade of the covering sprite blends again
+    renderer.Draw(scene);
+    EXPECT_NEAR(canvas.PixelAt(80, 320).r, 0.5f, 0.03f);
+    EXPECT_NEAR(canvas.PixelAt(80, 320).b, 0.5f, 0.03f);
+}
+
 }  // namespace
 }  // namespace host
