@@ -4,6 +4,7 @@
 #include "config/ConfigManager.h"
 #include "config/core/ConfigError.h"
 #include "host/ads/RewardedVideoSettings.h"
+#include "host/ads/StandInVideoSettings.h"
 #include "host/net/GiftCodeSettings.h"
 
 #include <chrono>
@@ -53,7 +54,11 @@ Game::Game(const GameOptions& options)
     gamer_ = std::make_unique<GamerManager>(*main_);
     gamer_->SetTrainingDone([this](int32_t slotId) { main_->BuildMouseTrain(slotId); });
     daily_ = std::make_unique<DailyManager>(*main_);
-    video_ = std::make_unique<host::LocalRewardedVideo>(host::LocalRewardedVideo::Settings{}, log_.get());
+    // The stand-in video behaves as the bundled settings say (how long it loads and plays, or a
+    // failure to try by hand).
+    const host::StandInVideoSettings standIn = host::StandInVideoSettings::Read(host::Assets(options.assetsDir));
+    video_ = std::make_unique<host::LocalRewardedVideo>(standIn.timing, log_.get());
+    video_->SetBehaviour(standIn.behaviour);
     ads_ = std::make_unique<ADManager>(*video_, *main_, host::RewardedVideoSettings::Read(host::Assets(options.assetsDir)));
     drawPages_ = std::make_unique<DrawPagesRelay>(*log_);
     host::GiftCodeSettings gifts = host::GiftCodeSettings::Read(host::Assets(options.assetsDir));
