@@ -22,6 +22,7 @@ void ScaledImageCache::Clear() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
     entries_.clear();
     opaque_.clear();
+    middles_.clear();
 }
 
 void ScaledImageCache::EndFrame() {
@@ -29,6 +30,7 @@ void ScaledImageCache::EndFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsedFrame > keepFrames) {
             opaque_.erase(it->second.texture);
+            middles_.erase(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
             it = entries_.erase(it);
         } else {
@@ -58,6 +60,18 @@ bool MakeOpaqueIfCovered(SDL_Surface* out) {
     for (int y = 0; y < out->h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(out->pitch));
         for (int x = 0; x < out->w; ++x) row[x] |= 0xFF000000u;
+    }
+    return true;
+}
+
+// Whether every pixel of `area` is fully opaque.
+bool Covered(const SDL_Surface* out, const SDL_Rect& area) {
+    const auto* pixels = static_cast<const uint8_t*>(out->pixels);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(out->pitch));
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            if ((row[x] >> 24) != 255u) return false;
+        }
     }
     return true;
 }
@@ -98,10 +112,23 @@ SDL_Texture* ScaledImageCache::Prepare(const ScaledImageKey& key, SDL_Surface* s
     SDL_SetSurfaceColorMod(sheet, 255, 255, 255);
     SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_BLEND);
     const bool opaque = MakeOpaqueIfCovered(out);
+    // A sliced panel's middle, inside its scaled borders, is often solid where the corners are not.
+    SDL_Rect middle{0, 0, 0, 0};
+    if (!opaque && key.sliced && !SDL_MUSTLOCK(out)) {
+        const float s = float(key.borderScale) / 1000.0f;
+        const int left = int(std::ceil(float(f.borderLeft) * s)), right = int(std::ceil(float(f.borderRight) * s));
+        const int top = int(std::ceil(float(f.borderTop) * s)), bottom = int(std::ceil(float(f.borderBottom) * s));
+        SDL_Rect inside{left, top, key.width - left - right, key.height - top - bottom};
+        // Only worth it when the middle is a good part of the panel.
+        if (inside.w > 0 && inside.h > 0 && inside.w * inside.h * 2 >= key.width * key.height && Covered(out, inside)) {
+            middle = inside;
+        }
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, out);
     SDL_FreeSurface(out);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (texture && opaque) opaque_.insert(texture);
+    if (texture && middle.w > 0) middles_[texture] = middle;
     return texture;
 }
 

@@ -7,6 +7,8 @@
 
 #include "host/ui/SpriteSheet.h"
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -47,10 +49,18 @@ public:
     // panel): drawn at full opacity it is copied without blending, which costs the software
     // renderer a fraction of a blended copy.
     bool Opaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
+    // The fully covered middle of a sliced panel whose border is not (rounded corners, a
+    // shadow), in the texture's pixels; none when it has no such middle. Drawn at full
+    // opacity, the middle is copied and only the border blended.
+    const SDL_Rect* SolidMiddle(SDL_Texture* texture) const {
+        auto it = middles_.find(texture);
+        return it == middles_.end() ? nullptr : &it->second;
+    }
     void EndFrame();
     void Clear();
     size_t Size() const { return entries_.size(); }
     size_t OpaqueCount() const { return opaque_.size(); }
+    size_t SolidMiddleCount() const { return middles_.size(); }
     uint64_t PreparedCount() const { return prepared_; }
     uint64_t keepFrames = 120;
 
@@ -64,6 +74,7 @@ private:
     SDL_Renderer* renderer_;
     std::map<ScaledImageKey, Entry> entries_;
     std::set<SDL_Texture*> opaque_;
+    std::map<SDL_Texture*, SDL_Rect> middles_;
     uint64_t frame_ = 0;
     uint64_t prepared_ = 0;
 };

@@ -159,7 +159,26 @@ void SceneRenderer::DrawImage(const Image& image, const Node& node, const Rect& 
         SDL_Texture* ready = prepared_.Get(key, picture.pixels);
         if (!ready) return;
         SDL_SetTextureAlphaMod(ready, Byte(c.a));
-        SDL_SetTextureBlendMode(ready, Byte(c.a) == 255 && prepared_.Opaque(ready) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const bool full = Byte(c.a) == 255;
+        SDL_SetTextureBlendMode(ready, full && prepared_.Opaque(ready) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect* middle = full && !mirror ? prepared_.SolidMiddle(ready) : nullptr;
+        if (middle) {
+            // The solid middle copied as it is, the border around it blended in four strips.
+            const SDL_Rect& m = *middle;
+            const SDL_Rect strips[4] = {{0, 0, d.w, m.y},
+                                        {0, m.y + m.h, d.w, d.h - m.y - m.h},
+                                        {0, m.y, m.x, m.h},
+                                        {m.x + m.w, m.y, d.w - m.x - m.w, m.h}};
+            for (const SDL_Rect& part : strips) {
+                if (part.w <= 0 || part.h <= 0) continue;
+                SDL_Rect to{d.x + part.x, d.y + part.y, part.w, part.h};
+                SDL_RenderCopy(renderer_, ready, &part, &to);
+            }
+            SDL_SetTextureBlendMode(ready, SDL_BLENDMODE_NONE);
+            SDL_Rect to{d.x + m.x, d.y + m.y, m.w, m.h};
+            SDL_RenderCopy(renderer_, ready, &m, &to);
+            return;
+        }
         if (mirror && !sliced) {
             SDL_RenderCopyEx(renderer_, ready, nullptr, &d, 0.0, nullptr, SDL_RendererFlip(mirror));
         } else {

@@ -182,6 +182,9 @@ TEST_F(SceneRendererTest, SlicedSpritesKeepTheirCornersAndArePreparedOnceForTheS
     EXPECT_NEAR(canvas.PixelAt(180, 320).r, 0.0f, 0.01f) << "tinted";
     uint64_t prepared = renderer.PreparedSprites().PreparedCount();
     EXPECT_EQ(prepared, 1u);
+    EXPECT_EQ(renderer.PreparedSprites().SolidMiddleCount(), 1u) << "the solid middle is copied, the corners blended";
+    EXPECT_NEAR(canvas.PixelAt(279, 369).g, 0.0f, 0.01f) << "the far corner stays transparent";
+    EXPECT_NEAR(canvas.PixelAt(278, 368).g, 1.0f, 0.01f);
 
     image.color.a = 0.5f;  // a fade reuses the prepared copy
     renderer.Draw(scene);
