@@ -234,10 +234,11 @@ void SceneRenderer::DrawText(const Text& text, const Rect& pixels, float nodeSca
     float y = pixels.min.y;
     if (text.verticalAlignment == VAlign::Middle) y += (pixels.size.y - float(t.height)) / 2.0f;
     if (text.verticalAlignment == VAlign::Bottom) y += pixels.size.y - float(t.height);
-    SDL_SetTextureColorMod(t.texture, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(t.texture, Byte(c.a));
+    SDL_Texture* texture =
+        texts_.Coloured(t, uint32_t(Byte(c.r)) << 16 | uint32_t(Byte(c.g)) << 8 | uint32_t(Byte(c.b)));
+    SDL_SetTextureAlphaMod(texture, Byte(c.a));
     SDL_FRect d{std::round(x), std::round(y), float(t.width), float(t.height)};
-    SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &d);
 }
 
 }  // namespace host

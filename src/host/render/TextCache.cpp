@@ -17,11 +17,50 @@ TextCache::~TextCache() {
     Clear();
 }
 
+void TextCache::Release(TextTexture& text) {
+    for (auto& [rgb, texture] : text.tinted) SDL_DestroyTexture(texture);
+    text.tinted.clear();
+    if (text.texture) SDL_DestroyTexture(text.texture);
+    if (text.picture) SDL_FreeSurface(text.picture);
+    text.texture = nullptr;
+    text.picture = nullptr;
+}
+
 void TextCache::Clear() {
-    for (auto& [key, entry] : entries_) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-    }
+    for (auto& [key, entry] : entries_) Release(entry);
     entries_.clear();
+}
+
+SDL_Texture* TextCache::Coloured(const TextTexture& text, uint32_t rgb) {
+    constexpr size_t kColoursKept = 8;
+    rgb &= 0xFFFFFFu;
+    if (rgb == 0xFFFFFFu || !text.texture || !text.picture) return text.texture;
+    auto found = text.tinted.find(rgb);
+    if (found != text.tinted.end()) return found->second;
+    if (text.tinted.size() >= kColoursKept) {
+        // A colour animation: start over rather than keep every shade it passed through.
+        for (auto& [old, texture] : text.tinted) SDL_DestroyTexture(texture);
+        text.tinted.clear();
+    }
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(text.picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!copy) return text.texture;
+    const uint32_t mr = rgb >> 16 & 0xFF, mg = rgb >> 8 & 0xFF, mb = rgb & 0xFF;
+    auto* pixels = static_cast<uint8_t*>(copy->pixels);
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(copy->pitch));
+        for (int x = 0; x < copy->w; ++x) {
+            const uint32_t p = row[x];
+            // The same rounding as the renderer's own colour modulation.
+            const uint32_t r = (p >> 16 & 0xFF) * mr / 255, g = (p >> 8 & 0xFF) * mg / 255, b = (p & 0xFF) * mb / 255;
+            row[x] = (p & 0xFF000000u) | r << 16 | g << 8 | b;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, copy);
+    SDL_FreeSurface(copy);
+    if (!texture) return text.texture;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    text.tinted.emplace(rgb, texture);
+    return texture;
 }
 
 const TextTexture& TextCache::Get(const TextKey& key) {
@@ -35,7 +74,7 @@ void TextCache::EndFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsedFrame > keepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Release(it->second);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -79,7 +118,7 @@ TextTexture TextCache::Rasterize(const TextKey& key) {
             SDL_BlitSurface(s, nullptr, block, &dst);
         }
         out.texture = SDL_CreateTextureFromSurface(renderer_, block);
-        SDL_FreeSurface(block);
+        out.picture = block;  // kept for tinted copies
         if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     }
     for (SDL_Surface* s : rendered) {

@@ -1,7 +1,9 @@
 // Rasterised texts, keyed by what they look like (content, pixel size, wrap width, alignment,
 // line spacing). A text drawn again unchanged reuses its texture; colour and transparency are
-// applied when drawing, so fading or recolouring a text does not rasterise it again. Entries
-// unused for a while are dropped.
+// applied when drawing, so fading or recolouring a text does not rasterise it again. Each colour
+// a text is drawn in is kept as a tinted copy of its white picture: the software renderer copies
+// a tinted copy at a fraction of the cost of tinting pixel by pixel every frame. Entries unused
+// for a while are dropped.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <tuple>
 
 typedef struct SDL_Renderer SDL_Renderer;
+typedef struct SDL_Surface SDL_Surface;
 typedef struct SDL_Texture SDL_Texture;
 
 namespace host {
@@ -30,10 +33,12 @@ struct TextKey {
 };
 
 struct TextTexture {
-    SDL_Texture* texture = nullptr;  // none for a text with nothing visible
+    SDL_Texture* texture = nullptr;  // white; none for a text with nothing visible
     int width = 0;
     int height = 0;
     uint64_t lastUsedFrame = 0;
+    SDL_Surface* picture = nullptr;                      // the white pixels, to tint copies from
+    mutable std::map<uint32_t, SDL_Texture*> tinted;     // 0xRRGGBB → a tinted copy
 };
 
 class TextCache {
@@ -45,6 +50,9 @@ public:
 
     // The texture for `key`, rasterised now if it is not cached.
     const TextTexture& Get(const TextKey& key);
+    // `text`'s picture in colour 0xRRGGBB (white is the picture itself). A text that keeps
+    // changing colour keeps only its last few colours.
+    SDL_Texture* Coloured(const TextTexture& text, uint32_t rgb);
     // Ends a frame: entries not used for `keepFrames` frames are dropped.
     void EndFrame();
     void Clear();
@@ -56,6 +64,7 @@ public:
 
 private:
     TextTexture Rasterize(const TextKey& key);
+    static void Release(TextTexture& text);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;

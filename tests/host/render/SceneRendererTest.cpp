@@ -11,6 +11,8 @@
 #include "host/ui/TempAssets.h"
 #include "host/ui/TransparencyGroup.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -240,6 +242,42 @@ TEST_F(SceneRendererTest, ACoveringSpriteIsCopiedWithoutBlendingYetStillFadesAnd
     renderer.Draw(scene);
     EXPECT_NEAR(canvas.PixelAt(80, 320).r, 0.5f, 0.03f);
     EXPECT_NEAR(canvas.PixelAt(80, 320).b, 0.5f, 0.03f);
+}
+
+TEST_F(SceneRendererTest, ATextDrawsInItsColourAndARecolourReusesItsRasterisation) {
+    Node& node = scene.Root().AddChild(std::make_unique<Node>("Label"));
+    node.rect.sizeDelta = {600, 200};
+    auto& text = node.AddComponent<Text>();
+    text.text = "斗鼠帮";
+    text.fontSize = 120;
+    text.color = Color{1, 0, 0, 1};
+    // The strongest pixel of the label's area in each channel.
+    auto strongest = [&] {
+        Color best{0, 0, 0, 0};
+        for (int y = 270; y < 370; ++y) {
+            for (int x = 30; x < 330; ++x) {
+                const Color c = canvas.PixelAt(x, y);
+                best = Color{std::max(best.r, c.r), std::max(best.g, c.g), std::max(best.b, c.b), 1};
+            }
+        }
+        return best;
+    };
+    renderer.Draw(scene);
+    const uint64_t rasterized = renderer.Texts().RasterizeCount();
+    Color c = strongest();
+    EXPECT_GT(c.r, 0.9f);
+    EXPECT_LT(c.g, 0.05f);
+    text.color = Color{0, 1, 0, 1};
+    renderer.Draw(scene);
+    c = strongest();
+    EXPECT_GT(c.g, 0.9f);
+    EXPECT_LT(c.r, 0.05f) << "the red copy is not drawn any more";
+    for (int shade = 0; shade < 20; ++shade) {  // a colour animation
+        text.color = Color{0, 0, float(shade) / 19.0f, 1};
+        renderer.Draw(scene);
+    }
+    EXPECT_GT(strongest().b, 0.9f);
+    EXPECT_EQ(renderer.Texts().RasterizeCount(), rasterized);
 }
 
 }  // namespace
