@@ -28,6 +28,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSession.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -54,40 +56,15 @@ int32_t LargestArmy(const cfg::Tables& tables) {
     return best;
 }
 
-struct BattleSession {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "mg_bench_battle_frame";
+struct BattleSession : mg::bench::BenchSession {
     host::SdlLibraries sdl{false};
-    host::Assets assets{MG_DEFAULT_ASSETS};
-    host::SilentAudioDevice silence;
-    std::unique_ptr<mg::app::Game> game;
-    std::unique_ptr<mg::app::SessionScreens> screens;
     int32_t level = 0;
     int fights = 0;
 
-    BattleSession() {
-        std::filesystem::remove_all(dir);
-        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-        mg::app::GameOptions options;
-        options.dataDir = dir / "data";
-        options.assetsDir = MG_DEFAULT_ASSETS;
-        options.seed = 5;
-        options.fixedNow = host::DateTime::FromCivil(2026, 6, 1, 12);
-        options.logToStderr = false;
-        game = std::make_unique<mg::app::Game>(options);
-        host::AudioSource::SetOutput(&silence);
-        screens = std::make_unique<mg::app::SessionScreens>(*game, assets, silence);
-        // A late-game player is past the tutorial: no guide overlay in the measured frame.
-        if (auto* guide = screens->Screens().Context().guide) guide->SetSuspended(true);
-        screens->Start(mg::GameScreens::Begin::AtMainPanel);
+    BattleSession() : BenchSession("mg_bench_battle_frame", 5) {
         level = LargestArmy(game->Main().Tables());
         Frame();
         StartFight();
-    }
-    ~BattleSession() {
-        screens.reset();
-        host::AudioSource::SetOutput(nullptr);
-        game.reset();
-        std::filesystem::remove_all(dir);
     }
 
     mg::FightPopCpt* Fight() {

@@ -6,6 +6,8 @@
 // "of_60fps_frame" is the frame's share of 16.7 ms.
 #include <benchmark/benchmark.h>
 
+#include "BenchSession.h"
+
 #include "app/Game.h"
 #include "app/SceneActions.h"
 #include "app/SessionScreens.h"
@@ -33,22 +35,8 @@ namespace {
 constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr float kDt = 1.0f / 60.0f;
 
-struct DrawSession {
-    DrawSession() : dir(std::filesystem::temp_directory_path() / "mg_bench_draw_result") {
-        std::filesystem::remove_all(dir);
-        ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-        mg::app::GameOptions options;
-        options.dataDir = dir / "data";
-        options.assetsDir = MG_DEFAULT_ASSETS;
-        options.seed = 5;
-        options.fixedNow = host::DateTime::FromCivil(2026, 6, 1, 12);
-        options.logToStderr = false;
-        game = std::make_unique<mg::app::Game>(options);
-        host::AudioSource::SetOutput(&silence);
-        screens = std::make_unique<mg::app::SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
-        // A late-game player is past the tutorial: no guide overlay in the measured frame.
-        if (auto* guide = screens->Screens().Context().guide) guide->SetSuspended(true);
-        screens->Start(mg::GameScreens::Begin::AtMainPanel);
+struct DrawSession : mg::bench::BenchSession {
+    DrawSession() : BenchSession("mg_bench_draw_result", 5) {
         mg::MainManager& main = game->Main();
         for (int32_t level = ids::kFirstLevel; level <= ids::kDrawUnlockLevel; ++level) main.LevelComplete(level);
         main.AddItem(10005, 100);
@@ -62,12 +50,6 @@ struct DrawSession {
         if (!result || result->Results().size() != 10) throw std::runtime_error("no ten-draw result on screen");
         lines = result->Results();
     }
-    ~DrawSession() {
-        screens.reset();
-        host::AudioSource::SetOutput(nullptr);
-        game.reset();
-        std::filesystem::remove_all(dir);
-    }
     void Tap(const char* path) {
         if (!mg::app::ClickNode(screens->Scene(), path)) throw std::runtime_error(std::string("cannot tap ") + path);
     }
@@ -79,10 +61,6 @@ struct DrawSession {
         for (int i = 0; i < n; ++i) Frame();
     }
 
-    std::filesystem::path dir;
-    host::SilentAudioDevice silence;
-    std::unique_ptr<mg::app::Game> game;
-    std::unique_ptr<mg::app::SessionScreens> screens;
     mg::DrawResultPopCpt* result = nullptr;
     std::vector<mg::DrawResultItem> lines;
 };

@@ -6,6 +6,8 @@
 // frame's share of 16.7 ms; the goal is each under a quarter (0.25).
 #include <benchmark/benchmark.h>
 
+#include "BenchSession.h"
+
 #include "app/Game.h"
 #include "app/SceneActions.h"
 #include "app/SessionScreens.h"
@@ -36,28 +38,10 @@ namespace {
 constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr float kDt = 1.0f / 60.0f;
 
-struct LateScreens {
-    LateScreens() : dir(std::filesystem::temp_directory_path() / "mg_bench_hq_warehouse") {
-        std::filesystem::remove_all(dir);
-        ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-        mg::app::GameOptions options;
-        options.dataDir = dir / "data";
-        options.assetsDir = MG_DEFAULT_ASSETS;
-        options.seed = 5;
-        options.fixedNow = host::DateTime::FromCivil(2026, 6, 1, 12);
-        options.logToStderr = false;
-        game = std::make_unique<mg::app::Game>(options);
-        screens = std::make_unique<mg::app::SessionScreens>(*game, assets, silence);
-        // A late-game player is past the tutorial: no guide overlay in the measured frame.
-        if (auto* guide = screens->Screens().Context().guide) guide->SetSuspended(true);
-        screens->Start(mg::GameScreens::Begin::AtMainPanel);
+struct LateScreens : mg::bench::BenchSession {
+    LateScreens() : BenchSession("mg_bench_hq_warehouse", 5) {
         MakeLate();
         for (int i = 0; i < 5; ++i) Frame();
-    }
-    ~LateScreens() {
-        screens.reset();
-        game.reset();
-        std::filesystem::remove_all(dir);
     }
 
     void MakeLate() {
@@ -93,11 +77,6 @@ struct LateScreens {
         screens->Screens().Update(kDt);
     }
 
-    std::filesystem::path dir;
-    host::Assets assets{MG_DEFAULT_ASSETS};
-    host::SilentAudioDevice silence;
-    std::unique_ptr<mg::app::Game> game;
-    std::unique_ptr<mg::app::SessionScreens> screens;
 };
 
 void Measure(benchmark::State& state, mg::PageName page, const char* clickFirst) {

@@ -5,6 +5,8 @@
 // Figure to watch: "of_frame", the share of a quarter of a 60 fps frame (4.17 ms) — under 1.
 #include <benchmark/benchmark.h>
 
+#include "BenchSession.h"
+
 #include "app/Game.h"
 #include "app/SceneActions.h"
 #include "app/SessionScreens.h"
@@ -32,22 +34,8 @@ namespace {
 
 constexpr double kBudgetMs = 1000.0 / 60.0 / 4.0;
 
-struct RosterSession {
-    explicit RosterSession(int mice) : data(std::filesystem::temp_directory_path() / "mg_bench_mouse_roster") {
-        std::filesystem::remove_all(data);
-        setenv("XDG_CONFIG_HOME", (data / "config").c_str(), 1);
-        mg::app::GameOptions options;
-        options.dataDir = data / "data";
-        options.assetsDir = MG_DEFAULT_ASSETS;
-        options.seed = 7;
-        options.fixedNow = host::DateTime::FromCivil(2026, 6, 1, 12);
-        options.logToStderr = false;
-        game = std::make_unique<mg::app::Game>(options);
-        host::AudioSource::SetOutput(&silence);
-        screens = std::make_unique<mg::app::SessionScreens>(*game, host::Assets(MG_DEFAULT_ASSETS), silence);
-        // A late-game player is past the tutorial: no guide overlay in the measured frame.
-        if (auto* guide = screens->Screens().Context().guide) guide->SetSuspended(true);
-        screens->Start(mg::GameScreens::Begin::AtMainPanel);
+struct RosterSession : mg::bench::BenchSession {
+    explicit RosterSession(int mice) : BenchSession("mg_bench_mouse_roster", 7) {
         mg::MainManager& main = game->Main();
         main.Player().CurrentLevelID = ids::kMouseUnlockLevel;
         main.LevelEvent.Invoke();  // the main panel opens the mice button
@@ -61,22 +49,12 @@ struct RosterSession {
         roster = list ? list->GetComponent<mg::RecycleList>() : nullptr;
         if (!roster || roster->Count() != mice) throw std::runtime_error("the roster does not show every mouse");
     }
-    ~RosterSession() {
-        screens.reset();
-        host::AudioSource::SetOutput(nullptr);
-        game.reset();
-        std::filesystem::remove_all(data);
-    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             game->Frame(1.0f / 60.0f);
             screens->Screens().Update(1.0f / 60.0f);
         }
     }
-    std::filesystem::path data;
-    host::SilentAudioDevice silence;
-    std::unique_ptr<mg::app::Game> game;
-    std::unique_ptr<mg::app::SessionScreens> screens;
     mg::RecycleList* roster = nullptr;
 };
 
