@@ -155,6 +155,7 @@ private:
             tipsShown = std::move(tipsNow);
             if (progress.Observe(view, Now())) {
                 lastForward = Now();
+                if (progress.ByPlay()) memory.Forward();
                 stretchTips.clear();
             }
             if (Now() - lastForward >= kDeadEnd) {
@@ -181,6 +182,7 @@ private:
                 ++taps_;
                 // A pop-up's buttons come again with the next pop-up: only a full screen's rest.
                 if (act.path.starts_with("UGUI/Panels/")) memory.Rest(act.path, kTappedRest);
+                if (act.Guarded() && act.behaviour != "tutorial") memory.Tapped(act.path);
                 if (ClickNode(screens_->Scene(), act.path)) lastTap = act.path;
                 Frames(kFramesAfterTap, kFrame);
             } else if (act.fineFrames) {

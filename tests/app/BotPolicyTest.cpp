@@ -104,6 +104,66 @@ TEST_F(BotPolicyTest, ALostLevelIsFoughtAgainOnlyWithAClearlyStrongerTeam) {
     }
 }
 
+// Plays `decisions` decisions a game second apart as the bot's loop does: every tap is noted.
+std::vector<BotAct> Play(const BotView& view, BotMemory& memory, int decisions) {
+    std::vector<BotAct> acts;
+    for (int i = 0; i < decisions; ++i) {
+        acts.push_back(Decide(view, memory));
+        if (acts.back().Guarded()) memory.Tapped(acts.back().path);
+        memory.now += 1.0;
+    }
+    return acts;
+}
+
+TEST_F(BotPolicyTest, ATapRepeatedWithoutProgressIsPutAsideForAWhile) {
+    const std::string level = "UGUI/Panels/HeadQuartersPanel/Row/levelBtn";
+    BotMemory memory;
+    std::vector<BotAct> acts = Play(View(), memory, kLoopTaps + 1);
+    for (int i = 0; i < kLoopTaps; ++i) EXPECT_EQ(acts[i].path, level) << i;
+    EXPECT_EQ(acts.back().kind, BotAct::Kind::Wait) << "the headquarters behaviour found nothing else to do";
+
+    memory.now += kLoopRest;
+    EXPECT_EQ(Decide(View(), memory).path, level) << "back after its rest";
+
+    // Taps spread wider than the window, or a step forward between them, never trip it.
+    BotMemory slow;
+    for (int i = 0; i < 3 * kLoopTaps; ++i) {
+        EXPECT_EQ(Decide(View(), slow).path, level) << i;
+        slow.Tapped(level);
+        slow.now += kLoopWindow / (kLoopTaps - 1) + 1.0;
+    }
+    BotMemory moving;
+    for (int i = 0; i < 3 * kLoopTaps; ++i) {
+        EXPECT_EQ(Decide(View(), moving).path, level) << i;
+        moving.Tapped(level);
+        if (i % 2 == 1) moving.Forward();
+        moving.now += 1.0;
+    }
+}
+
+TEST_F(BotPolicyTest, TheWayOutIsNeverPutAside) {
+    ugui->Find("Popups/LevelPop")->SetActive(true);
+    scene.Update(1.0f / 60.0f);
+    BotMemory memory;
+    memory.lostWith["1-3 菜市场混战"] = 1e12;  // too strong: the pop-up is only closed
+    for (const BotAct& act : Play(View(), memory, 3 * kLoopTaps)) {
+        EXPECT_EQ(act.path, "UGUI/Popups/LevelPop/Window/closeBtn");
+        EXPECT_TRUE(act.leaves);
+    }
+}
+
+TEST_F(BotPolicyTest, AMoneyRiseAloneIsNoStepByPlay) {
+    BotProgress progress;
+    Show("Panels/HeadQuartersPanel/Row/levelBtn/Amount", "5K", "#FF4B4B");
+    progress.Observe(View(), 0);
+    Show("ResourceBar/Money/Text", "3K");
+    EXPECT_TRUE(progress.Observe(View(), 60));
+    EXPECT_FALSE(progress.ByPlay()) << "income while saving moves forward, but no tap made it";
+    Show("Panels/HeadQuartersPanel/Row/Name", "招兵买马  Lv.2/10");
+    EXPECT_TRUE(progress.Observe(View(), 120));
+    EXPECT_TRUE(progress.ByPlay());
+}
+
 TEST_F(BotPolicyTest, ACoveredButtonIsNotTappable) {
     EXPECT_TRUE(View().At("UGUI/Panels/HeadQuartersPanel/Row/levelBtn")->tappable);
     ugui->Find("Popups/LevelPop")->SetActive(true);

@@ -95,7 +95,8 @@ TEST_F(BotTest, TheSameSeedPlaysTheSameGame) {
 }
 
 // A data set where nothing pays and the first level cannot be won: after the start the bot
-// finds nothing that moves the player forward.
+// finds nothing that moves the player forward (its first quarter hour goes on the start: the
+// ten soldiers, the tasks and the shop's videos pay a little, and the first fights are lost).
 TEST_F(BotTest, ADataSetWhereNothingMovesForwardIsADeadEnd) {
     const fs::path assets = dir / "assets";
     fs::create_directories(dir);
@@ -110,14 +111,14 @@ TEST_F(BotTest, ADataSetWhereNothingMovesForwardIsADeadEnd) {
     edit("business_tbindustryconfig.json", std::regex("\"(Income|ExtraItem)\""), std::regex("\"Num\": [0-9]+"), "\"Num\": 0");
     edit("level_tblevelconfig.json", std::regex("\"SoldierList\""), std::regex("\"Num\": [0-9]+"), "\"Num\": 99999999");
 
-    EXPECT_EQ(Run("stuck", 40, 1, assets), 1);
+    EXPECT_EQ(Run("stuck", 50, 1, assets), 1);
     simdjson::dom::parser parser;
     const std::string json = Out("stuck", "summary.json");
     simdjson::dom::element summary;
     ASSERT_EQ(parser.parse(json).get(summary), simdjson::SUCCESS) << json;
     ASSERT_GE(summary["dead_ends"].get_array().size(), 1u) << json;
     const auto first = summary["dead_ends"].at(0);
-    EXPECT_LE(double(first["start"]), 40 * 60 - 1800.0);
+    EXPECT_LE(double(first["start"]), 50 * 60 - 1800.0);
     EXPECT_NE(std::string_view(first["saw"]).find("screen UGUI/"), std::string_view::npos);
     EXPECT_NE(Out("stuck", "summary.txt").find("from "), std::string::npos);
 }
