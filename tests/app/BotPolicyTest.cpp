@@ -33,6 +33,25 @@ const char* kScreen = R"({"name": "UGUI", "rect": {"anchor": "stretch"}, "childr
         {"name": "fightBtn", "rect": {"anchor": "bottom", "size": [200, 80], "pos": [120, 40]}, "components": [{"type": "Image"}, {"type": "Button"}]},
         {"name": "closeBtn", "rect": {"anchor": "topRight", "size": [80, 80]}, "components": [{"type": "Image"}, {"type": "Button"}]}]}]}]}]})";
 
+// The business screen with one industry and one good on its market tab.
+const char* kBusiness = R"({"name": "UGUI", "rect": {"anchor": "stretch"}, "children": [
+  {"name": "Panels", "rect": {"anchor": "stretch"}, "children": [
+    {"name": "BusinessPanel", "rect": {"anchor": "stretch"}, "children": [
+      {"name": "List", "rect": {"anchor": "top", "size": [600, 100], "pos": [0, -200]}, "children": [{"name": "Content", "children": [
+        {"name": "Row0", "rect": {"anchor": "stretch"}, "children": [
+          {"name": "levelBtn", "rect": {"anchor": "right", "size": [200, 80]}, "components": [{"type": "Image"}, {"type": "Button"}],
+           "children": [{"name": "Amount", "components": [{"type": "Text", "text": "5K", "color": "#FF4B4B"}]}]}]}]}]},
+      {"name": "Market", "rect": {"anchor": "top", "size": [600, 100], "pos": [0, -500]}, "children": [
+        {"name": "List", "rect": {"anchor": "stretch"}, "children": [{"name": "Content", "rect": {"anchor": "stretch"}, "children": [
+          {"name": "Row0", "rect": {"anchor": "stretch"}, "children": [
+            {"name": "Name", "rect": {"anchor": "left", "size": [100, 40]}, "components": [{"type": "Text", "text": "大米"}]},
+            {"name": "Price", "rect": {"anchor": "left", "size": [100, 40], "pos": [0, -40]}, "components": [{"type": "Text", "text": "价格 100"}]},
+            {"name": "Held", "components": [{"type": "Text", "text": "持有 0"}]},
+            {"name": "Limit", "components": [{"type": "Text", "text": "本期限购：0/50"}]},
+            {"name": "buyBtn", "rect": {"anchor": "right", "size": [100, 80], "pos": [-120, 0]}, "components": [{"type": "Image"}, {"type": "Button"}]},
+            {"name": "sellBtn", "rect": {"anchor": "right", "size": [100, 80]}, "components": [{"type": "Image"}, {"type": "Button"}]}]}]}]}]}]}]},
+  {"name": "Popups", "rect": {"anchor": "stretch"}}]})";
+
 class BotPolicyTest : public ::testing::Test, protected mg::test::TemplateWorld {
 protected:
     host::Scene scene;
@@ -162,6 +181,49 @@ TEST_F(BotPolicyTest, AMoneyRiseAloneIsNoStepByPlay) {
     Show("Panels/HeadQuartersPanel/Row/Name", "招兵买马  Lv.2/10");
     EXPECT_TRUE(progress.Observe(View(), 120));
     EXPECT_TRUE(progress.ByPlay());
+}
+
+TEST_F(BotPolicyTest, TheMarketBuysLowAndSellsHighAndARedCostIsLeftAlone) {
+    files.Write("UI/Business.json", kBusiness);
+    host::Scene business;
+    host::Node& root = business.Root().AddChild(templates.Instantiate("UI/Business"));
+    auto show = [&](const char* path, const std::string& text) {
+        root.Find(std::string("Panels/BusinessPanel/Market/List/Content/Row0/") + path)->GetComponent<host::Text>()->text = text;
+        business.Update(1.0f / 60.0f);
+    };
+    business.Update(1.0f / 60.0f);
+    const std::string row = "UGUI/Panels/BusinessPanel/Market/List/Content/Row0/";
+    struct Step {
+        const char* price;
+        const char* held;
+        const char* limit;
+        std::string expected;  // the path tapped; empty: no trade (the screen is left)
+    };
+    // The band is learnt from the prices shown: 100, 200, then it trades at its ends only.
+    const Step steps[] = {
+        {"价格 100", "持有 0", "本期限购：0/50", ""},
+        {"价格 200", "持有 0", "本期限购：0/50", ""},
+        {"价格 150", "持有 0", "本期限购：0/50", ""},             // the middle of the band
+        {"价格 105", "持有 0", "本期限购：50/50", ""},            // cheap, but this period's allowance is used
+        {"价格 105", "持有 0", "本期限购：0/50", row + "buyBtn"},
+        {"价格 195", "持有 40  均价 105", "本期限购：40/50", row + "sellBtn"},
+        {"价格 195", "持有 40  均价 198", "本期限购：40/50", ""},  // dear, but below what the goods cost
+    };
+    BotMemory memory;
+    for (const Step& step : steps) {
+        show("Price", step.price);
+        show("Held", step.held);
+        show("Limit", step.limit);
+        const BotAct act = Decide(BotView::Read(business), memory);
+        if (step.expected.empty()) {
+            EXPECT_TRUE(act.path.find("Market") == std::string::npos) << step.price << " " << step.held << ": " << act.path;
+        } else {
+            EXPECT_EQ(act.path, step.expected) << step.price << " " << step.held;
+        }
+        // The industry's red level-up cost is never tapped.
+        EXPECT_NE(act.path, "UGUI/Panels/BusinessPanel/List/Content/Row0/levelBtn");
+        memory.now += 130.0;
+    }
 }
 
 TEST_F(BotPolicyTest, ACoveredButtonIsNotTappable) {

@@ -52,11 +52,18 @@ TEST_F(BotTest, AShortRunWritesTheTimelineTheChartAndTheSummary) {
     std::string line;
     int rows = 0;
     std::string last;
+    bool teamSeen = false;
     while (std::getline(csv, line)) {
         ++rows;
         last = line;
         EXPECT_EQ(std::count(line.begin(), line.end(), ','), 10) << line;
+        // team_atk, the seventh column: the bot fills the team from the reserve.
+        std::istringstream fields(line);
+        std::string field;
+        for (int i = 0; i < 7 && std::getline(fields, field, ','); ++i) {}
+        teamSeen |= std::stod(field) > 0;
     }
+    EXPECT_TRUE(teamSeen) << "the team never had soldiers";
     // A row a game minute, and one at the end.
     EXPECT_GE(rows, 4);
     const int end = std::stoi(last.substr(0, last.find(',')));
@@ -77,6 +84,8 @@ TEST_F(BotTest, AShortRunWritesTheTimelineTheChartAndTheSummary) {
     // It played: taps, and the chapter it is in is a milestone of its own.
     EXPECT_GT(int64_t(summary["taps"]), 20);
     EXPECT_TRUE(summary["milestones"]["chapter_1"].is_number()) << json;
+    // By taps alone, through the tutorial, the team and the campaign, to a won battle.
+    EXPECT_TRUE(summary["milestones"]["first_win"].is_number()) << json;
     EXPECT_NE(Out("short", "summary.txt").find("里程碑"), std::string::npos);
 }
 
