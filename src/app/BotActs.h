@@ -17,6 +17,8 @@ inline constexpr double kErrandAgain = 600.0;
 
 BotAct Tap(const std::string& path);
 BotAct Wait(double seconds, bool fine = false);
+// A swipe over the list at `list` by `steps` wheel steps (negative: further down the list).
+BotAct Swipe(const std::string& list, double steps);
 // A tap that only looks around: a main-panel button, a tab.
 BotAct Visit(const std::string& path);
 // A tap on a close or back button: the way out, never put aside by the loop guard.

@@ -48,6 +48,14 @@ std::optional<BotAct> TapNamed(const BotView& view, const BotMemory& memory, std
     return std::nullopt;
 }
 
+BotAct Swipe(const std::string& list, double steps) {
+    BotAct act;
+    act.kind = BotAct::Kind::Scroll;
+    act.path = list;
+    act.seconds = steps;
+    return act;
+}
+
 BotAct Visit(const std::string& path) {
     BotAct act = Tap(path);
     act.visits = true;
@@ -272,6 +280,9 @@ std::optional<BotAct> BuildTheTeam(const BotView& view, BotMemory& memory) {
         const std::string in = Parent(n.path) + "/inBtn";
         const SeenNode* button = view.At(in);
         if (room && button && button->tappable && memory.MayTap(in)) return Tap(in);
+        // A reserve in a row below the list's window: swipe the list up to it.
+        const std::string list = top + "/Soldiers/List";
+        if (room && button && !button->tappable && memory.MayTap(list)) return Swipe(list, -3.0);
     }
     if (room && reserve == 0) {
         const auto recruits = view.TappableNamed("recruitBtn", top);

@@ -56,7 +56,8 @@ struct BotMemory {
 };
 
 struct BotAct {
-    enum class Kind { Tap, Wait };
+    // Scroll: a swipe over the list at `path`, `seconds` wheel steps (negative: further down).
+    enum class Kind { Tap, Wait, Scroll };
     Kind kind = Kind::Wait;
     std::string path;         // Tap: the scene path
     double seconds = 0.0;     // Wait: how long
@@ -67,7 +68,7 @@ struct BotAct {
     // Tap: a visit (a main-panel button, a tab): the bot looking around, never put aside.
     bool visits = false;
     // Whether the loop guard counts this decision.
-    bool Guarded() const { return kind == Kind::Tap && !leaves && !visits; }
+    bool Guarded() const { return kind != Kind::Wait && !leaves && !visits; }
     std::string behaviour;    // which behaviour chose it
 };
 

@@ -77,6 +77,7 @@ std::optional<BotAct> Draw(const BotView& view, BotMemory& memory) {
     for (const SeenNode& n : view.Nodes()) {
         if (!n.tappable || Parent(n.path) != top + "/Pools" || !memory.MayTap(n.path)) continue;
         if (!memory.Done(top).insert(n.path).second) continue;
+        memory.Rest(n.path, kErrandAgain);
         return Tap(n.path);
     }
     return Finish(view, memory, top);
@@ -93,8 +94,13 @@ std::optional<BotAct> RaiseMice(const BotView& view, BotMemory& memory) {
         if (auto start = TapNamed(view, memory, "startBtn", entry->path)) return start;
         if (auto back = view.TappableNamed("backBtn", entry->path); !back.empty()) return Exit(back.front()->path);
     }
-    for (const char* name : {"collectBtn", "adoptBtn", "startBtn", "showBtn"}) {
+    for (const char* name : {"collectBtn", "adoptBtn", "startBtn"}) {
         if (auto act = TapNamed(view, memory, name, top, true)) return act;
+    }
+    // Display a mouse; with every slot taken the rules say so, and it waits a while.
+    if (auto show = TapNamed(view, memory, "showBtn", top)) {
+        memory.Rest(show->path, kErrandAgain);
+        return show;
     }
     // A course offering only candidates the diamonds cannot pay: let them go.
     if (auto let = TapNamed(view, memory, "closeBtn", top)) {
