@@ -132,6 +132,9 @@ std::optional<BotAct> LevelSouvenirs(const BotView& view, BotMemory& memory) {
 std::optional<BotAct> TradeGoods(const BotView& view, BotMemory& memory, const std::string& top) {
     const SeenNode* market = view.Named("Market", top);
     if (!market) return std::nullopt;
+    // "库存：S/C": with the store full a purchase is only refused.
+    const std::vector<double> stock = ReadAmounts(view.TextAt(market->path + "/Info/Stock"));
+    const bool room = stock.size() < 2 || stock[0] < stock[1];
     for (const SeenNode* buy : view.TappableNamed("buyBtn", market->path)) {
         const std::string row = Parent(buy->path);
         const std::string name = view.TextAt(row + "/Name");
@@ -155,7 +158,7 @@ std::optional<BotAct> TradeGoods(const BotView& view, BotMemory& memory, const s
         // "本期限购：B/M"
         const std::vector<double> limit = ReadAmounts(view.TextAt(row + "/Limit"));
         const bool allowed = limit.size() < 2 || limit[0] < limit[1];
-        if (allowed && *price <= band.low + kTradeEdge * range && memory.MayTap(buy->path)) return Tap(buy->path);
+        if (allowed && room && *price <= band.low + kTradeEdge * range && memory.MayTap(buy->path)) return Tap(buy->path);
     }
     return std::nullopt;
 }

@@ -42,6 +42,7 @@ const char* kBusiness = R"({"name": "UGUI", "rect": {"anchor": "stretch"}, "chil
           {"name": "levelBtn", "rect": {"anchor": "right", "size": [200, 80]}, "components": [{"type": "Image"}, {"type": "Button"}],
            "children": [{"name": "Amount", "components": [{"type": "Text", "text": "5K", "color": "#FF4B4B"}]}]}]}]}]},
       {"name": "Market", "rect": {"anchor": "top", "size": [600, 100], "pos": [0, -500]}, "children": [
+        {"name": "Info", "children": [{"name": "Stock", "components": [{"type": "Text", "text": "库存：0/100"}]}]},
         {"name": "List", "rect": {"anchor": "stretch"}, "children": [{"name": "Content", "rect": {"anchor": "stretch"}, "children": [
           {"name": "Row0", "rect": {"anchor": "stretch"}, "children": [
             {"name": "Name", "rect": {"anchor": "left", "size": [100, 40]}, "components": [{"type": "Text", "text": "大米"}]},
@@ -188,7 +189,8 @@ TEST_F(BotPolicyTest, TheMarketBuysLowAndSellsHighAndARedCostIsLeftAlone) {
     host::Scene business;
     host::Node& root = business.Root().AddChild(templates.Instantiate("UI/Business"));
     auto show = [&](const char* path, const std::string& text) {
-        root.Find(std::string("Panels/BusinessPanel/Market/List/Content/Row0/") + path)->GetComponent<host::Text>()->text = text;
+        const std::string under = std::string(path) == "Info/Stock" ? "Panels/BusinessPanel/Market/" : "Panels/BusinessPanel/Market/List/Content/Row0/";
+        root.Find(under + path)->GetComponent<host::Text>()->text = text;
         business.Update(1.0f / 60.0f);
     };
     business.Update(1.0f / 60.0f);
@@ -197,23 +199,26 @@ TEST_F(BotPolicyTest, TheMarketBuysLowAndSellsHighAndARedCostIsLeftAlone) {
         const char* price;
         const char* held;
         const char* limit;
+        const char* stock;
         std::string expected;  // the path tapped; empty: no trade (the screen is left)
     };
     // The band is learnt from the prices shown: 100, 200, then it trades at its ends only.
     const Step steps[] = {
-        {"价格 100", "持有 0", "本期限购：0/50", ""},
-        {"价格 200", "持有 0", "本期限购：0/50", ""},
-        {"价格 150", "持有 0", "本期限购：0/50", ""},             // the middle of the band
-        {"价格 105", "持有 0", "本期限购：50/50", ""},            // cheap, but this period's allowance is used
-        {"价格 105", "持有 0", "本期限购：0/50", row + "buyBtn"},
-        {"价格 195", "持有 40  均价 105", "本期限购：40/50", row + "sellBtn"},
-        {"价格 195", "持有 40  均价 198", "本期限购：40/50", ""},  // dear, but below what the goods cost
+        {"价格 100", "持有 0", "本期限购：0/50", "库存：0/100", ""},
+        {"价格 200", "持有 0", "本期限购：0/50", "库存：0/100", ""},
+        {"价格 150", "持有 0", "本期限购：0/50", "库存：0/100", ""},             // the middle of the band
+        {"价格 105", "持有 0", "本期限购：50/50", "库存：0/100", ""},            // cheap, but this period's allowance is used
+        {"价格 105", "持有 0", "本期限购：0/50", "库存：100/100", ""},           // cheap, but the store is full
+        {"价格 105", "持有 0", "本期限购：0/50", "库存：0/100", row + "buyBtn"},
+        {"价格 195", "持有 40  均价 105", "本期限购：40/50", "库存：40/100", row + "sellBtn"},
+        {"价格 195", "持有 40  均价 198", "本期限购：40/50", "库存：40/100", ""},  // dear, but below what the goods cost
     };
     BotMemory memory;
     for (const Step& step : steps) {
         show("Price", step.price);
         show("Held", step.held);
         show("Limit", step.limit);
+        show("Info/Stock", step.stock);
         const BotAct act = Decide(BotView::Read(business), memory);
         if (step.expected.empty()) {
             EXPECT_TRUE(act.path.find("Market") == std::string::npos) << step.price << " " << step.held << ": " << act.path;
