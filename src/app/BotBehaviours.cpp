@@ -3,29 +3,29 @@
 // Screens not in the game yet simply show nothing a behaviour looks for.
 #include "app/BotPolicy.h"
 
+#include "app/BotActs.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
 namespace mg::app {
 
-namespace {
+namespace bot {
 
-constexpr const char* kPopups = "UGUI/Popups/";
-constexpr const char* kPanels = "UGUI/Panels/";
-// How much stronger the team must look than when it lost a level to try that level again.
-constexpr double kRetryStrength = 1.25;
-// How long the main panel's rotation leaves a screen it has just visited.
-constexpr double kErrandRest = 45.0;
-// How long the bot lets a rewarded video play before it does anything else on its pop-up.
-constexpr double kVideoPlays = 7.0;
-// How long a level is left alone after its pop-up was opened or its fight launched.
-constexpr double kLevelRest = 30.0;
-// Market: buy in the lowest quarter of the prices seen, sell in the highest.
-constexpr double kTradeEdge = 0.25;
+BotAct Tap(const std::string& path) {
+    BotAct act;
+    act.kind = BotAct::Kind::Tap;
+    act.path = path;
+    return act;
+}
 
-BotAct Tap(const std::string& path) { return BotAct{BotAct::Kind::Tap, path, 0.0, false, ""}; }
-BotAct Wait(double seconds, bool fine = false) { return BotAct{BotAct::Kind::Wait, "", seconds, fine, ""}; }
+BotAct Wait(double seconds, bool fine) {
+    BotAct act;
+    act.seconds = seconds;
+    act.fineFrames = fine;
+    return act;
+}
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -38,10 +38,8 @@ std::string Parent(const std::string& path) {
     return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
-// The first tappable node called `name` below `under` that the bot may tap now and, with
-// `payable`, whose cost is not shown red.
 std::optional<BotAct> TapNamed(const BotView& view, const BotMemory& memory, std::string_view name,
-                               const std::string& under, bool payable = false) {
+                               const std::string& under, bool payable) {
     for (const SeenNode* n : view.TappableNamed(name, under)) {
         if (!memory.MayTap(n->path)) continue;
         if (payable && view.ShowsShort(n->path)) continue;
@@ -50,32 +48,49 @@ std::optional<BotAct> TapNamed(const BotView& view, const BotMemory& memory, std
     return std::nullopt;
 }
 
-// A button that leaves the screen at `top`: a close or back button by its name.
+BotAct Swipe(const std::string& list, double steps) {
+    BotAct act;
+    act.kind = BotAct::Kind::Scroll;
+    act.path = list;
+    act.seconds = steps;
+    return act;
+}
+
+BotAct Visit(const std::string& path) {
+    BotAct act = Tap(path);
+    act.visits = true;
+    return act;
+}
+
+BotAct Exit(const std::string& path) {
+    BotAct act = Tap(path);
+    act.leaves = true;
+    return act;
+}
+
 std::optional<BotAct> Leave(const BotView& view, const std::string& top) {
     for (const char* name : {"closeBtn", "Close", "backBtn", "close", "btnClose", "CloseBtn"}) {
-        for (const SeenNode* n : view.TappableNamed(name, top)) return Tap(n->path);
+        for (const SeenNode* n : view.TappableNamed(name, top)) return Exit(n->path);
     }
     for (const SeenNode& n : view.Nodes()) {
         const std::string lower = Lower(n.name);
         if (n.tappable && PathUnder(n.path, top) && (lower.find("close") != std::string::npos || lower.find("back") != std::string::npos)) {
-            return Tap(n.path);
+            return Exit(n.path);
         }
     }
     return std::nullopt;
 }
 
-// The next tab of a tab strip on `top` not yet looked at in this visit.
 std::optional<BotAct> NextTab(const BotView& view, BotMemory& memory, const std::string& top) {
     for (const SeenNode& n : view.Nodes()) {
         if (!n.tappable || !PathUnder(n.path, top)) continue;
         const std::string parent = Parent(n.path);
         if (parent.size() < 5 || !parent.ends_with("/tabs")) continue;
-        if (memory.Done(top).insert(n.path).second) return Tap(n.path);
+        if (memory.Done(top).insert(n.path).second) return Visit(n.path);
     }
     return std::nullopt;
 }
 
-// Leaves `top` after looking at every tab; waits when nothing leads out.
 std::optional<BotAct> Finish(const BotView& view, BotMemory& memory, const std::string& top) {
     if (auto tab = NextTab(view, memory, top)) return tab;
     if (auto out = Leave(view, top)) return out;
@@ -86,6 +101,26 @@ std::string TopPopup(const BotView& view, std::string_view name) {
     const std::string path = std::string(kPopups) + std::string(name);
     return view.Top() == path ? path : "";
 }
+
+std::string TopPanel(const BotView& view, std::string_view name) {
+    const std::string path = std::string(kPanels) + std::string(name);
+    return view.Top() == path ? path : "";
+}
+
+}  // namespace bot
+
+namespace {
+
+using namespace bot;
+
+// How much stronger the team must look than when it lost a level to try that level again.
+constexpr double kRetryStrength = 1.25;
+// How long the main panel's rotation leaves a screen it has just visited.
+constexpr double kErrandRest = 45.0;
+// How long the bot lets a rewarded video play before it does anything else on its pop-up.
+constexpr double kVideoPlays = 7.0;
+// How long a level is left alone after its pop-up was opened or its fight launched.
+constexpr double kLevelRest = 30.0;
 
 // ---- the behaviours ----
 
@@ -161,7 +196,7 @@ std::optional<BotAct> ChooseMostAndConfirm(const BotView& view, BotMemory& memor
     if (memory.Done(top).insert("max").second) {
         if (auto most = TapNamed(view, memory, "maxBtn", top)) return most;
     }
-    if (auto ok = TapNamed(view, memory, "confirmBtn", top)) return ok;
+    if (auto ok = TapNamed(view, memory, "confirmBtn", top)) return Exit(ok->path);
     return Finish(view, memory, top);
 }
 
@@ -169,7 +204,7 @@ std::optional<BotAct> ChooseMostAndConfirm(const BotView& view, BotMemory& memor
 std::optional<BotAct> AnswerYes(const BotView& view, BotMemory& memory) {
     const std::string top = TopPopup(view, "GeneralConfirmPop");
     if (top.empty()) return std::nullopt;
-    if (auto ok = TapNamed(view, memory, "confirmBtn", top)) return ok;
+    if (auto ok = TapNamed(view, memory, "confirmBtn", top)) return Exit(ok->path);
     return Finish(view, memory, top);
 }
 
@@ -183,6 +218,7 @@ std::optional<BotAct> FightWhenStrong(const BotView& view, BotMemory& memory) {
     memory.strength = team.size() >= 2 ? team[0] * team[1] : 0.0;
     const auto lost = memory.lostWith.find(title);
     const bool strong = memory.strength > 0 && (lost == memory.lostWith.end() || memory.strength >= lost->second * kRetryStrength);
+    memory.tooWeak = !strong;
     if (strong) {
         if (auto fight = TapNamed(view, memory, "fightBtn", top)) {
             memory.fighting = title;
@@ -219,7 +255,7 @@ std::optional<BotAct> BuyFromShop(const BotView& view, BotMemory& memory) {
 std::optional<BotAct> TakeRewards(const BotView& view, BotMemory& memory) {
     for (const std::string& popup : view.Popups()) {
         if (!popup.ends_with("RewardPop")) continue;
-        if (auto ok = TapNamed(view, memory, "confirmBtn", popup)) return ok;
+        if (auto ok = TapNamed(view, memory, "confirmBtn", popup)) return Exit(ok->path);
         if (auto out = Leave(view, popup)) return out;
     }
     return std::nullopt;
@@ -230,8 +266,9 @@ std::optional<BotAct> TakeRewards(const BotView& view, BotMemory& memory) {
 std::optional<BotAct> BuildTheTeam(const BotView& view, BotMemory& memory) {
     const std::string top = std::string(kPanels) + "HeadQuartersPanel";
     if (view.Top() != top) return std::nullopt;
-    // "... 已上阵 A/B"
+    // "队伍攻击 A   生命 H   已上阵 V/C": the team's strength, and whether it has free places.
     const std::vector<double> team = ReadAmounts(view.TextAt(top + "/Team/Text"));
+    if (team.size() >= 4) memory.strength = team[0] * team[1];
     const bool room = team.size() >= 2 && team[team.size() - 2] < team.back();
     // A row's "储备 R   上阵 T": a reserve to move into the team while it has room.
     double reserve = 0;
@@ -243,6 +280,9 @@ std::optional<BotAct> BuildTheTeam(const BotView& view, BotMemory& memory) {
         const std::string in = Parent(n.path) + "/inBtn";
         const SeenNode* button = view.At(in);
         if (room && button && button->tappable && memory.MayTap(in)) return Tap(in);
+        // A reserve in a row below the list's window: swipe the list up to it.
+        const std::string list = top + "/Soldiers/List";
+        if (room && button && !button->tappable && memory.MayTap(list)) return Swipe(list, -3.0);
     }
     if (room && reserve == 0) {
         const auto recruits = view.TappableNamed("recruitBtn", top);
@@ -251,50 +291,31 @@ std::optional<BotAct> BuildTheTeam(const BotView& view, BotMemory& memory) {
         }
     }
     if (auto level = TapNamed(view, memory, "levelBtn", top, true)) return level;
+    // The souvenirs, from the soldiers tab, now and then.
+    if (auto souvenirs = TapNamed(view, memory, "collectionBtn", top)) {
+        memory.Rest(souvenirs->path, kErrandAgain);
+        return souvenirs;
+    }
     return Finish(view, memory, top);
 }
 
-// The market: buy a good when its price is in the low end of what the bot has seen of it,
-// sell in the high end.
-std::optional<BotAct> TradeGoods(const BotView& view, BotMemory& memory, const std::string& top) {
-    for (const SeenNode& n : view.Nodes()) {
-        if (!n.tappable || (n.name != "buyBtn" && n.name != "sellBtn") || !PathUnder(n.path, top)) continue;
-        const std::string row = Parent(n.path);
-        std::optional<double> price;
-        for (const SeenNode& t : view.Nodes()) {
-            if (!PathUnder(t.path, row) || PathUnder(t.path, n.path) || t.text.find("价") == std::string::npos) continue;
-            if ((price = ReadAmount(t.text.substr(t.text.find("价"))))) break;
-        }
-        if (!price) continue;
-        BotMemory::Band& band = memory.prices[row];
-        if (band.seen == 0 || *price < band.low) band.low = *price;
-        if (band.seen == 0 || *price > band.high) band.high = *price;
-        ++band.seen;
-        const double range = band.high - band.low;
-        if (band.seen < 3 || range <= 0 || !memory.MayTap(n.path)) continue;
-        const bool buy = n.name == "buyBtn" && *price <= band.low + kTradeEdge * range && !view.ShowsShort(n.path);
-        const bool sell = n.name == "sellBtn" && *price >= band.high - kTradeEdge * range;
-        if (buy || sell) return Tap(n.path);
-    }
-    return std::nullopt;
-}
-
-// Business: trade, level industries and buy their deeds when affordable.
+// Business: trade on the market tab, level the industries whose cost is not red on the
+// industry tab. A locked industry opens by itself when its deed arrives: its padlock (which
+// only shows the industry's details) is left alone.
 std::optional<BotAct> GrowBusiness(const BotView& view, BotMemory& memory) {
-    const std::string top = std::string(kPanels) + "BusinessPanel";
-    if (view.Top() != top) return std::nullopt;
+    const std::string top = TopPanel(view, "BusinessPanel");
+    if (top.empty()) return std::nullopt;
     if (auto trade = TradeGoods(view, memory, top)) return trade;
-    // A padlock takes a tap: the deed unlocks the industry when the player holds it.
-    for (const char* name : {"levelBtn", "Lock", "unlockBtn", "deedBtn"}) {
-        if (auto act = TapNamed(view, memory, name, top, true)) return act;
-    }
+    if (auto level = TapNamed(view, memory, "levelBtn", top + "/List", true)) return level;
     return Finish(view, memory, top);
 }
 
-// The campaign: unlock the next chapter when affordable, open the next level to fight.
+// The campaign: unlock the next chapter when affordable, open the next level to fight; on the
+// bounty tab, fight a free bounty while the next level is too strong.
 std::optional<BotAct> AdvanceCampaign(const BotView& view, BotMemory& memory) {
-    const std::string top = std::string(kPanels) + "CampaignPanel";
-    if (view.Top() != top) return std::nullopt;
+    const std::string top = TopPanel(view, "CampaignPanel");
+    if (top.empty()) return std::nullopt;
+    if (auto bounty = FightBounty(view, memory, top)) return bounty;
     if (auto unlock = TapNamed(view, memory, "unlockBtn", top, true)) return unlock;
     for (const SeenNode& n : view.Nodes()) {
         if (n.name != "State" || n.text != "可挑战" || !PathUnder(n.path, top)) continue;
@@ -310,7 +331,7 @@ std::optional<BotAct> AdvanceCampaign(const BotView& view, BotMemory& memory) {
 
 bool LooksLikeLeaving(const std::string& name) {
     const std::string lower = Lower(name);
-    for (const char* word : {"close", "back", "cancel", "minus", "setting", "quit", "reset", "delete", "out"}) {
+    for (const char* word : {"close", "back", "cancel", "minus", "setting", "quit", "reset", "delete", "out", "release"}) {
         if (lower.find(word) != std::string::npos) return true;
     }
     return false;
@@ -349,7 +370,7 @@ std::optional<BotAct> RunErrands(const BotView& view, BotMemory& memory) {
         const SeenNode* button = view.At(path);
         if (button && button->tappable && view.At(path + "/RedDot") && memory.MayTap(path + "#badge")) {
             memory.Rest(path + "#badge", kErrandRest);
-            return Tap(path);
+            return Visit(path);
         }
     }
     for (size_t i = 0; i < errands.size(); ++i) {
@@ -358,7 +379,7 @@ std::optional<BotAct> RunErrands(const BotView& view, BotMemory& memory) {
         if (!button || !button->tappable || !memory.MayTap(path)) continue;
         memory.errand = (memory.errand + i + 1) % errands.size();
         memory.Rest(path, kErrandRest);
-        return Tap(path);
+        return Visit(path);
     }
     return Wait(15.0);
 }
@@ -367,7 +388,21 @@ std::optional<BotAct> RunErrands(const BotView& view, BotMemory& memory) {
 
 bool BotMemory::MayTap(const std::string& path) const {
     const auto it = restUntil.find(path);
-    return it == restUntil.end() || it->second <= now;
+    return (it == restUntil.end() || it->second <= now) && !PutAside(path);
+}
+
+bool BotMemory::PutAside(const std::string& path) const {
+    const auto it = asideUntil.find(path);
+    return it != asideUntil.end() && it->second > now;
+}
+
+void BotMemory::Tapped(const std::string& path) {
+    std::deque<double>& times = tappedAt[path];
+    while (!times.empty() && times.front() < now - kLoopWindow) times.pop_front();
+    times.push_back(now);
+    if (static_cast<int>(times.size()) < kLoopTaps) return;
+    asideUntil[path] = now + kLoopRest;
+    tappedAt.erase(path);
 }
 
 void BotMemory::Rest(const std::string& path, double seconds) {
@@ -381,6 +416,7 @@ const std::vector<BotBehaviour>& BotBehaviours() {
         {"start", "agree to the privacy policy, sign in, press start", StartTheGame},
         {"battle", "watch a battle to its end", WatchBattle},
         {"fight result", "note a loss with the team strength, close the result", CloseFightResult},
+        {"video", "let a rewarded video play to its end (closing it early pays nothing)", WatchVideo},
         {"offline income", "watch the video that doubles it, else collect", CollectOfflineIncome},
         {"amount chooser", "choose the most, confirm", ChooseMostAndConfirm},
         {"question", "answer yes", AnswerYes},
@@ -388,9 +424,16 @@ const std::vector<BotBehaviour>& BotBehaviours() {
         {"level", "fight when the team is stronger than when it last lost the level, else close", FightWhenStrong},
         {"tasks", "claim every finished task on each tab", ClaimTasks},
         {"shop", "watch the paying videos, buy what the purse allows", BuyFromShop},
+        {"industry", "level the industry when its cost is not red, else close", LevelIndustry},
+        {"draw result", "skip the reveal, close", RevealDraws},
+        {"mouse", "level the mouse while the food held covers the cost, else close (never release it)", LevelMouse},
+        {"look and close", "read an information pop-up and close it", LookAndClose},
         {"headquarters", "fill the team, recruit the strongest open kind into free places, level trainings", BuildTheTeam},
         {"business", "trade goods at the ends of their seen prices, level industries, buy deeds", GrowBusiness},
-        {"campaign", "unlock the next chapter, open the next level", AdvanceCampaign},
+        {"campaign", "unlock the next chapter, open the next level; a free bounty while it is too strong", AdvanceCampaign},
+        {"draws", "ten draws, else one, when the coins allow; the video draw now and then", Draw},
+        {"mice", "collect and enter competitions, adopt when affordable, train, display, level", RaiseMice},
+        {"souvenirs", "raise a souvenir's star when its material is held", LevelSouvenirs},
         {"other screens", "press every affordable button of a screen once a while, then leave", TryOtherScreen},
         {"main panel", "visit the screens in turn, badged ones first; rest when all were seen", RunErrands},
     };
@@ -410,6 +453,9 @@ BotAct Decide(const BotView& view, BotMemory& memory) {
     }
     for (const BotBehaviour& b : BotBehaviours()) {
         if (auto act = b.decide(view, memory)) {
+            // The tutorial's own taps, the visits and the ways out are never put aside.
+            const bool guarded = act->Guarded() && b.decide != FollowTutorial;
+            if (guarded && memory.PutAside(act->path)) continue;
             act->behaviour = b.name;
             return *act;
         }

@@ -62,6 +62,7 @@ bool BotProgress::Observe(const BotView& view, double now) {
         }
     }
     if (won > 0) forward |= Raise("won levels", won);
+    byPlay_ = forward;
     if (const SeenNode* bar = view.Named("ResourceBar")) {
         for (const char* currency : {"Diamond", "Fame", "Money"}) {
             const auto amount = ReadAmount(view.TextAt(bar->path + "/" + currency + "/Text"));
@@ -69,6 +70,7 @@ bool BotProgress::Observe(const BotView& view, double now) {
             const bool counts = std::string(currency) != "Money" || now - shortSeenAt_ <= kSavingFor;
             const bool raised = Raise(currency, *amount);
             forward |= raised && counts;
+            if (std::string(currency) != "Money") byPlay_ |= raised;
         }
     }
     return forward;

@@ -18,6 +18,9 @@ public:
     bool Observe(const BotView& view, double now);
     // The signs above zero at their best values, for a person ("Diamond=120; Fame=600; ...").
     std::string Signs() const;
+    // Whether the last Observe saw a sign besides money move forward: a step the player's own
+    // taps made (money also grows by itself while the industries pay).
+    bool ByPlay() const { return byPlay_; }
     // What moved forward last.
     const std::string& LastForward() const { return last_; }
 
@@ -27,6 +30,7 @@ private:
     std::map<std::string, double> best_;
     double shortSeenAt_ = -1e300;
     std::string last_;
+    bool byPlay_ = false;
 };
 
 }  // namespace mg::app

@@ -14,6 +14,9 @@
 #include "host/render/FontLibrary.h"
 #include "host/render/SdlLibraries.h"
 #include "host/ui/AppLifecycle.h"
+#include "host/ui/Node.h"
+#include "host/ui/PointerInput.h"
+#include "host/ui/Scene.h"
 
 #include <exception>
 #include <memory>
@@ -155,6 +158,7 @@ private:
             tipsShown = std::move(tipsNow);
             if (progress.Observe(view, Now())) {
                 lastForward = Now();
+                if (progress.ByPlay()) memory.Forward();
                 stretchTips.clear();
             }
             if (Now() - lastForward >= kDeadEnd) {
@@ -174,14 +178,23 @@ private:
             const BotAct act = Decide(view, memory);
             if (options_.trace) {
                 std::fprintf(options_.trace, "%.1f\t%s\t%s\t%s\n", Now(), act.behaviour.c_str(), screenName_.c_str(),
-                             act.kind == BotAct::Kind::Tap ? act.path.c_str() : ("wait " + std::to_string(act.seconds)).c_str());
+                             act.kind == BotAct::Kind::Tap      ? act.path.c_str()
+                             : act.kind == BotAct::Kind::Scroll ? ("scroll " + act.path).c_str()
+                                                                : ("wait " + std::to_string(act.seconds)).c_str());
             }
             lastTap.clear();
             if (act.kind == BotAct::Kind::Tap) {
                 ++taps_;
                 // A pop-up's buttons come again with the next pop-up: only a full screen's rest.
                 if (act.path.starts_with("UGUI/Panels/")) memory.Rest(act.path, kTappedRest);
+                if (act.Guarded() && act.behaviour != "tutorial") memory.Tapped(act.path);
                 if (ClickNode(screens_->Scene(), act.path)) lastTap = act.path;
+                Frames(kFramesAfterTap, kFrame);
+            } else if (act.kind == BotAct::Kind::Scroll) {
+                if (act.Guarded()) memory.Tapped(act.path);
+                if (host::Node* list = screens_->Scene().Find(act.path)) {
+                    screens_->Scene().Input().Scroll(list->WorldRect().Center(), {0.0f, float(act.seconds)});
+                }
                 Frames(kFramesAfterTap, kFrame);
             } else if (act.fineFrames) {
                 Frames(std::max(1, int(act.seconds / kFrame)), kFrame);

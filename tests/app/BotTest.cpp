@@ -52,11 +52,18 @@ TEST_F(BotTest, AShortRunWritesTheTimelineTheChartAndTheSummary) {
     std::string line;
     int rows = 0;
     std::string last;
+    bool teamSeen = false;
     while (std::getline(csv, line)) {
         ++rows;
         last = line;
         EXPECT_EQ(std::count(line.begin(), line.end(), ','), 10) << line;
+        // team_atk, the seventh column: the bot fills the team from the reserve.
+        std::istringstream fields(line);
+        std::string field;
+        for (int i = 0; i < 7 && std::getline(fields, field, ','); ++i) {}
+        teamSeen |= std::stod(field) > 0;
     }
+    EXPECT_TRUE(teamSeen) << "the team never had soldiers";
     // A row a game minute, and one at the end.
     EXPECT_GE(rows, 4);
     const int end = std::stoi(last.substr(0, last.find(',')));
@@ -77,6 +84,8 @@ TEST_F(BotTest, AShortRunWritesTheTimelineTheChartAndTheSummary) {
     // It played: taps, and the chapter it is in is a milestone of its own.
     EXPECT_GT(int64_t(summary["taps"]), 20);
     EXPECT_TRUE(summary["milestones"]["chapter_1"].is_number()) << json;
+    // By taps alone, through the tutorial, the team and the campaign, to a won battle.
+    EXPECT_TRUE(summary["milestones"]["first_win"].is_number()) << json;
     EXPECT_NE(Out("short", "summary.txt").find("里程碑"), std::string::npos);
 }
 
@@ -95,7 +104,8 @@ TEST_F(BotTest, TheSameSeedPlaysTheSameGame) {
 }
 
 // A data set where nothing pays and the first level cannot be won: after the start the bot
-// finds nothing that moves the player forward.
+// finds nothing that moves the player forward (its first quarter hour goes on the start: the
+// ten soldiers, the tasks and the shop's videos pay a little, and the first fights are lost).
 TEST_F(BotTest, ADataSetWhereNothingMovesForwardIsADeadEnd) {
     const fs::path assets = dir / "assets";
     fs::create_directories(dir);
@@ -110,14 +120,14 @@ TEST_F(BotTest, ADataSetWhereNothingMovesForwardIsADeadEnd) {
     edit("business_tbindustryconfig.json", std::regex("\"(Income|ExtraItem)\""), std::regex("\"Num\": [0-9]+"), "\"Num\": 0");
     edit("level_tblevelconfig.json", std::regex("\"SoldierList\""), std::regex("\"Num\": [0-9]+"), "\"Num\": 99999999");
 
-    EXPECT_EQ(Run("stuck", 40, 1, assets), 1);
+    EXPECT_EQ(Run("stuck", 50, 1, assets), 1);
     simdjson::dom::parser parser;
     const std::string json = Out("stuck", "summary.json");
     simdjson::dom::element summary;
     ASSERT_EQ(parser.parse(json).get(summary), simdjson::SUCCESS) << json;
     ASSERT_GE(summary["dead_ends"].get_array().size(), 1u) << json;
     const auto first = summary["dead_ends"].at(0);
-    EXPECT_LE(double(first["start"]), 40 * 60 - 1800.0);
+    EXPECT_LE(double(first["start"]), 50 * 60 - 1800.0);
     EXPECT_NE(std::string_view(first["saw"]).find("screen UGUI/"), std::string_view::npos);
     EXPECT_NE(Out("stuck", "summary.txt").find("from "), std::string::npos);
 }
