@@ -125,6 +125,9 @@ TEST_F(BattleScreenTest, LevelOneIsWonOnScreenPaysItsRewardAndKeepsTheSurvivors)
     EXPECT_TRUE(Fight() == nullptr || Fight()->IsLeaving()) << "the battle closes before the result opens";
     EXPECT_TRUE(At("UGUI/Panels")->ActiveSelf());
     EXPECT_TRUE(At("UGUI/ResourceBar")->ActiveSelf());
+    Frames(40);  // the level pop-up closes as the result opens, so its frame is not around it
+    host::Node* levelPop = At("UGUI/Popups/LevelPop");
+    EXPECT_TRUE(levelPop == nullptr || !levelPop->ActiveInHierarchy());
 
     const auto& level = M().Player().LevelList.Find(ids::kFirstLevel);
     ASSERT_NE(level, nullptr);
@@ -146,7 +149,7 @@ TEST_F(BattleScreenTest, LevelOneIsWonOnScreenPaysItsRewardAndKeepsTheSurvivors)
     EXPECT_EQ(TextAt(std::string(kResult) + "RewardNote"), "");
     EXPECT_EQ(TextAt(std::string(kResult) + "Losses"), lost > 0 ? "街头小弟 -" + std::to_string(lost) : "无人阵亡");
 
-    // Back to the campaign: the level pop-up went with the result, the level shows won.
+    // Back to the campaign, the level shown won.
     ASSERT_TRUE(Tap(std::string(kResult) + "closeBtn"));
     Frames(40);
     EXPECT_EQ(At("UGUI/Popups/FightResultPop"), nullptr);

@@ -29,6 +29,11 @@ void FightResultPopCpt::ApplyInfo(bool win, FightType type, int32_t id) {
     win_ = win;
     type_ = type;
     id_ = id;
+    // The level pop-up the fight was started from has served its purpose; it goes now, so its
+    // frame does not show around the result.
+    if (type_ == FightType::Main) {
+        if (Page* level = Context().pages.GetPage(PageName::LevelPop)) Context().pages.ClosePop(*level);
+    }
     Show();
 }
 
@@ -58,12 +63,6 @@ void FightResultPopCpt::Show() {
     PartAt<host::Text>(GetNode(), "Window/Losses", "text").text = losses.empty() ? view_.lossNote : losses;
 }
 
-void FightResultPopCpt::Leave() {
-    // The level pop-up the fight was started from has served its purpose.
-    if (applied_ && type_ == FightType::Main) {
-        if (Page* level = Context().pages.GetPage(PageName::LevelPop)) Context().pages.ClosePop(*level);
-    }
-    CloseSelf();
-}
+void FightResultPopCpt::Leave() { CloseSelf(); }
 
 }  // namespace mg
