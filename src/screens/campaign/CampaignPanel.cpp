@@ -18,6 +18,7 @@
 #include "screens/campaign/CampaignOfferRoot.h"
 #include "screens/campaign/LevelPop.h"
 #include "screens/campaign/MapPanel.h"
+#include "screens/campaign/LevelStateLook.h"
 
 #include <stdexcept>
 #include <string>
@@ -25,23 +26,6 @@
 namespace mg {
 
 namespace {
-host::Color StateColor(CampaignLevelState state) {
-    switch (state) {
-        case CampaignLevelState::Won: return {0.36f, 0.72f, 0.36f, 1.0f};
-        case CampaignLevelState::Open: return {0.91f, 0.55f, 0.18f, 1.0f};
-        case CampaignLevelState::Locked: break;
-    }
-    return {0.55f, 0.52f, 0.50f, 1.0f};
-}
-
-std::string StateText(CampaignLevelState state) {
-    switch (state) {
-        case CampaignLevelState::Won: return "已通关";
-        case CampaignLevelState::Open: return "可挑战";
-        case CampaignLevelState::Locked: break;
-    }
-    return "未解锁";
-}
 
 std::string SlotPath(int slot) { return "Levels/Level" + std::to_string(slot + 1); }
 }  // namespace
@@ -109,9 +93,9 @@ void CampaignPanel::BindChapter(host::Node& row, int index) {
         button.SetActive(used);
         if (!used) continue;
         const CampaignLevelView& level = chapter.levels[static_cast<size_t>(slot)];
-        if (auto* image = button.GetComponent<host::Image>()) image->color = StateColor(level.state);
+        if (auto* image = button.GetComponent<host::Image>()) image->color = LevelStateColor(level.state);
         PartAt<host::Text>(button, "Title", "text").text = level.title;
-        PartAt<host::Text>(button, "State", "text").text = StateText(level.state);
+        PartAt<host::Text>(button, "State", "text").text = LevelStateText(level.state);
     }
     host::Node& lock = *row.Find("Lock");
     auto& padlock = PartAt<PadlockOverlay>(row, "Lock", "padlock");

@@ -8,6 +8,7 @@
 #include "framework/kit/CostButton.h"
 #include "framework/kit/GuideNodeInfo.h"
 #include "framework/kit/TitleBar.h"
+#include "screens/campaign/LevelStateLook.h"
 #include "host/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
@@ -29,23 +30,6 @@ namespace {
 // The red-dot leaves of the chapters' unlocks start here: chapter 1 is 41.
 constexpr int32_t kChapterBadgeBase = 40;
 
-host::Color StateColor(CampaignLevelState state) {
-    switch (state) {
-        case CampaignLevelState::Won: return {0.36f, 0.72f, 0.36f, 1.0f};
-        case CampaignLevelState::Open: return {0.91f, 0.55f, 0.18f, 1.0f};
-        case CampaignLevelState::Locked: break;
-    }
-    return {0.55f, 0.52f, 0.50f, 1.0f};
-}
-
-std::string StateText(CampaignLevelState state) {
-    switch (state) {
-        case CampaignLevelState::Won: return "已通关";
-        case CampaignLevelState::Open: return "可挑战";
-        case CampaignLevelState::Locked: break;
-    }
-    return "未解锁";
-}
 }  // namespace
 
 void MapPanel::Init() {
@@ -142,10 +126,10 @@ void MapPanel::ShowStates() {
     const CampaignChapterView chapter = model_->Chapter();
     for (size_t i = 0; i < levels_.size() && i < chapter.levels.size(); ++i) {
         const CampaignLevelView& level = chapter.levels[i];
-        if (auto* image = levels_[i]->GetComponent<host::Image>()) image->color = StateColor(level.state);
+        if (auto* image = levels_[i]->GetComponent<host::Image>()) image->color = LevelStateColor(level.state);
         PartAt<host::Text>(*levels_[i], "Title", "text").text = level.title;
         PartAt<host::Text>(*levels_[i], "Plate/Name", "text").text = level.name;
-        PartAt<host::Text>(*levels_[i], "State", "text").text = StateText(level.state);
+        PartAt<host::Text>(*levels_[i], "State", "text").text = LevelStateText(level.state);
     }
     ShowUnlock();
 }
