@@ -5,6 +5,7 @@
 
 #include "AppTestSupport.h"
 #include "app/Game.h"
+#include "app/SceneActions.h"
 #include "app/SessionScreens.h"
 #include "framework/guide/GuideManager.h"
 
@@ -13,6 +14,7 @@
 #include "host/ui/Node.h"
 #include "host/ui/Scene.h"
 #include "host/ui/Text.h"
+#include "rules/MainManager.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,14 @@ protected:
         screens.reset();
         screens = std::make_unique<SessionScreens>(*game, host::Assets(assetsDir), silence);
         if (auto* guide = screens->Screens().Context().guide) guide->SetSuspended(!tutorial);
+    }
+    MainManager& M() { return game->Main(); }
+    // A finger's tap on the node at `path`; false when nothing there takes it.
+    bool Tap(const std::string& path) { return ClickNode(screens->Scene(), path); }
+    host::Node* At(const std::string& path) { return screens->Scene().Find(path); }
+    std::string TextAt(const std::string& path) {
+        host::Node* node = At(path);
+        return node && node->GetComponent<host::Text>() ? node->GetComponent<host::Text>()->text : "<no text at " + path + ">";
     }
     // Whether a text (a tip, say) reading `text` is on screen.
     bool TipShown(const std::string& text) {

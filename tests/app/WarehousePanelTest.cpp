@@ -36,13 +36,6 @@ protected:
         ASSERT_TRUE(Tap("UGUI/Panels/MainPanel/Buttons/WareHousebtn"));
         Frames(30);
     }
-    MainManager& M() { return game->Main(); }
-    bool Tap(const std::string& path) { return ClickNode(screens->Scene(), path); }
-    host::Node* At(const std::string& path) { return screens->Scene().Find(path); }
-    std::string TextAt(const std::string& path) {
-        host::Node* node = At(path);
-        return node && node->GetComponent<host::Text>() ? node->GetComponent<host::Text>()->text : "<no text at " + path + ">";
-    }
     bool Shown(const std::string& path) {
         host::Node* node = At(path);
         return node && node->ActiveInHierarchy();
