@@ -19,6 +19,9 @@ BotAct Tap(const std::string& path);
 BotAct Wait(double seconds, bool fine = false);
 // A swipe over the list at `list` by `steps` wheel steps (negative: further down the list).
 BotAct Swipe(const std::string& list, double steps);
+// Once per visit of the screen at `top`, a few swipes down the list at `list`, so that rows below
+// its window are seen too; nothing once they were made or when the list is not shown.
+std::optional<BotAct> ScanDown(const BotView& view, BotMemory& memory, const std::string& top, const std::string& list);
 // A tap that only looks around: a main-panel button, a tab.
 BotAct Visit(const std::string& path);
 // A tap on a close or back button: the way out, never put aside by the loop guard.

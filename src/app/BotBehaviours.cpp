@@ -56,6 +56,17 @@ BotAct Swipe(const std::string& list, double steps) {
     return act;
 }
 
+std::optional<BotAct> ScanDown(const BotView& view, BotMemory& memory, const std::string& top, const std::string& list) {
+    if (view.At(list) == nullptr) return std::nullopt;
+    for (int step = 0; step < kScanSteps; ++step) {
+        if (!memory.Done(top).insert(list + "#scan" + std::to_string(step)).second) continue;
+        BotAct act = Swipe(list, -6.0);
+        act.visits = true;  // only moves the view: never a loop of the player's
+        return act;
+    }
+    return std::nullopt;
+}
+
 BotAct Visit(const std::string& path) {
     BotAct act = Tap(path);
     act.visits = true;
@@ -115,6 +126,8 @@ using namespace bot;
 
 // How much stronger the team must look than when it lost a level to try that level again.
 constexpr double kRetryStrength = 1.25;
+// How much stronger than the enemy's shown army (attack times hit points) the team must look.
+constexpr double kEnemyMargin = 1.0;
 // How long the main panel's rotation leaves a screen it has just visited.
 constexpr double kErrandRest = 45.0;
 // How long the bot lets a rewarded video play before it does anything else on its pop-up.
@@ -189,11 +202,13 @@ std::optional<BotAct> CollectOfflineIncome(const BotView& view, BotMemory& memor
     return Finish(view, memory, top);
 }
 
-// The amount chooser: as many as allowed, then confirm.
+// The amount chooser: as many as allowed, then confirm; recruits at the amount it suggests (a
+// whole team of the kind), since the most the purse buys would leave nothing for anything else.
 std::optional<BotAct> ChooseMostAndConfirm(const BotView& view, BotMemory& memory) {
     const std::string top = TopPopup(view, "SliderPop");
     if (top.empty()) return std::nullopt;
-    if (memory.Done(top).insert("max").second) {
+    const bool recruits = view.TextsUnder(top).find("招募数量") != std::string::npos;
+    if (!recruits && memory.Done(top).insert("max").second) {
         if (auto most = TapNamed(view, memory, "maxBtn", top)) return most;
     }
     if (auto ok = TapNamed(view, memory, "confirmBtn", top)) return Exit(ok->path);
@@ -216,8 +231,18 @@ std::optional<BotAct> FightWhenStrong(const BotView& view, BotMemory& memory) {
     // "我方队伍  攻击 A   生命 H": strength grows with both.
     const std::vector<double> team = ReadAmounts(view.TextAt(top + "/Window/Team"));
     memory.strength = team.size() >= 2 ? team[0] * team[1] : 0.0;
+    // "敌方兵力  攻击 a   生命 h": a fight against a stronger enemy is not started.
+    const std::vector<double> enemy = ReadAmounts(view.TextAt(top + "/Window/EnemyLabel"));
+    const double enemyStrength = enemy.size() >= 2 ? enemy[0] * enemy[1] : 0.0;
+    // "3-5 name": remembered for the bounties, whose armies follow the chapter's fifth level.
+    if (const size_t dash = title.find('-'); dash != std::string::npos) {
+        const std::string number = title.substr(0, title.find(' '));
+        memory.enemyOf[number] = enemyStrength;
+        memory.chapterSeen = title.substr(0, dash);
+    }
     const auto lost = memory.lostWith.find(title);
-    const bool strong = memory.strength > 0 && (lost == memory.lostWith.end() || memory.strength >= lost->second * kRetryStrength);
+    const bool strong = memory.strength > 0 && memory.strength >= enemyStrength * kEnemyMargin &&
+                        (lost == memory.lostWith.end() || memory.strength >= lost->second * kRetryStrength);
     memory.tooWeak = !strong;
     if (strong) {
         if (auto fight = TapNamed(view, memory, "fightBtn", top)) {
@@ -270,19 +295,50 @@ std::optional<BotAct> BuildTheTeam(const BotView& view, BotMemory& memory) {
     const std::vector<double> team = ReadAmounts(view.TextAt(top + "/Team/Text"));
     if (team.size() >= 4) memory.strength = team[0] * team[1];
     const bool room = team.size() >= 2 && team[team.size() - 2] < team.back();
-    // A row's "储备 R   上阵 T": a reserve to move into the team while it has room.
-    double reserve = 0;
+    // The soldier rows in list order, weakest kind first; a row's "储备 R   上阵 T".
+    struct Row {
+        std::string path;
+        double reserve = 0, team = 0;
+        bool open = false;
+    };
+    std::vector<Row> rows;
     for (const SeenNode& n : view.Nodes()) {
         if (n.name != "Count" || !PathUnder(n.path, top)) continue;
         const auto counts = ReadAmounts(n.text);
-        if (counts.empty() || counts.front() <= 0) continue;
-        reserve += counts.front();
-        const std::string in = Parent(n.path) + "/inBtn";
-        const SeenNode* button = view.At(in);
-        if (room && button && button->tappable && memory.MayTap(in)) return Tap(in);
+        Row row{Parent(n.path)};
+        if (counts.size() >= 2) row.reserve = counts[0], row.team = counts[1];
+        const SeenNode* recruit = view.At(row.path + "/recruitBtn");
+        row.open = recruit != nullptr && recruit->tappable;
+        rows.push_back(row);
+    }
+    const auto tappable = [&](const std::string& path) {
+        const SeenNode* button = view.At(path);
+        return button != nullptr && button->tappable && memory.MayTap(path);
+    };
+    // A reserve goes into free places strongest kind first.
+    double reserve = 0;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        if (it->reserve <= 0) continue;
+        reserve += it->reserve;
+        if (room && tappable(it->path + "/inBtn")) return Tap(it->path + "/inBtn");
         // A reserve in a row below the list's window: swipe the list up to it.
         const std::string list = top + "/Soldiers/List";
+        const SeenNode* button = view.At(it->path + "/inBtn");
         if (room && button && !button->tappable && memory.MayTap(list)) return Swipe(list, -3.0);
+    }
+    // The strongest open kind in sight replaces weaker ones in a full team: withdraw the weakest
+    // once the stronger reserve waits, and recruit the stronger kind when none waits.
+    const auto best = std::find_if(rows.rbegin(), rows.rend(), [](const Row& r) { return r.open; });
+    if (!room && best != rows.rend()) {
+        const auto weaker = std::find_if(rows.begin(), best.base() - 1, [](const Row& r) { return r.team > 0; });
+        if (weaker != best.base() - 1) {
+            if (best->reserve > 0 && tappable(weaker->path + "/outBtn")) return Tap(weaker->path + "/outBtn");
+            const bool recruiting = view.TextsUnder(top).find("招募中") != std::string::npos;
+            if (best->reserve <= 0 && !recruiting && !view.ShowsShort(best->path + "/recruitBtn") &&
+                tappable(best->path + "/recruitBtn")) {
+                return Tap(best->path + "/recruitBtn");
+            }
+        }
     }
     if (room && reserve == 0) {
         const auto recruits = view.TappableNamed("recruitBtn", top);
@@ -291,6 +347,9 @@ std::optional<BotAct> BuildTheTeam(const BotView& view, BotMemory& memory) {
         }
     }
     if (auto level = TapNamed(view, memory, "levelBtn", top, true)) return level;
+    for (const char* list : {"/Soldiers/List", "/Trainings/List"}) {
+        if (auto scan = ScanDown(view, memory, top, top + list)) return scan;
+    }
     // The souvenirs, from the soldiers tab, now and then.
     if (auto souvenirs = TapNamed(view, memory, "collectionBtn", top)) {
         memory.Rest(souvenirs->path, kErrandAgain);
@@ -307,6 +366,7 @@ std::optional<BotAct> GrowBusiness(const BotView& view, BotMemory& memory) {
     if (top.empty()) return std::nullopt;
     if (auto trade = TradeGoods(view, memory, top)) return trade;
     if (auto level = TapNamed(view, memory, "levelBtn", top + "/List", true)) return level;
+    if (auto scan = ScanDown(view, memory, top, top + "/List")) return scan;
     return Finish(view, memory, top);
 }
 
@@ -356,7 +416,8 @@ std::optional<BotAct> RunErrands(const BotView& view, BotMemory& memory) {
     if (view.Top() != panel) return std::nullopt;
     // The screens in this order, then any other button of the panel (a screen new to the bot);
     // never the settings.
-    std::vector<std::string> errands = {"HeadQuartersbtn", "Businessbtn", "Campaignbtn", "Taskbtn",
+    // The campaign leads, so that a chapter's unlock is bought before the trainings take the money.
+    std::vector<std::string> errands = {"Campaignbtn", "HeadQuartersbtn", "Businessbtn", "Taskbtn",
                                         "Shopbtn", "Treasurebtn", "Mousebtn", "WareHousebtn", "FreeGiftbtn"};
     const std::string buttons = panel + "/Buttons/";
     for (const SeenNode& n : view.Nodes()) {

@@ -28,6 +28,8 @@ struct BotMemory {
     double videoAt = -1e9;                     // when the bot last started a rewarded video
     double strength = 0.0;                     // the team strength (attack × hit points) seen last
     bool tooWeak = false;                      // the last level pop-up was closed: the team too weak
+    std::map<std::string, double> enemyOf;     // a level's "k-j" → the enemy strength its pop-up showed
+    std::string chapterSeen;                   // the "k" of the last level pop-up
     int wins = 0;
     int losses = 0;
     struct Band {
@@ -80,6 +82,8 @@ struct BotBehaviour {
 
 // The loop guard's figures.
 inline constexpr int kLoopTaps = 4;
+// How many swipes down a list the bot makes on each visit of its screen.
+inline constexpr int kScanSteps = 8;
 inline constexpr double kLoopWindow = 300.0;
 inline constexpr double kLoopRest = 600.0;
 

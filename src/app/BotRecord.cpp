@@ -36,10 +36,11 @@ std::string PlayTime(double seconds) {
 
 }  // namespace
 
-void BotRecord::Sample(const MainManager& rules, double now) {
+void BotRecord::Sample(const MainManager& rules, double now, double play) {
     const PlayerData& p = rules.Player();
     TimelineRow row;
     row.gameSeconds = now;
+    row.playSeconds = play;
     row.levelId = p.CurrentLevelID;
     row.chapter = p.CurrentChapterID;
     row.money = rules.ItemNum(ids::kMoney);
@@ -48,8 +49,13 @@ void BotRecord::Sample(const MainManager& rules, double now) {
     row.teamAtk = p.TeamAtk;
     row.teamHp = p.TeamHp;
     for (const auto& [id, soldier] : p.Soldiers) row.soldiers += int64_t(soldier.Num) + soldier.BattleNum;
+    const double business = rules.PropertyNum(cfg::Property::Business) / 1000.0 + 1.0;
     for (const auto& [id, industry] : p.IndustryList) {
-        if (industry.isUnlock) row.industries += industry.level;
+        if (!industry.isUnlock) continue;
+        row.industries += industry.level;
+        if (industry.Cycle > 0 && industry.Income.id == ids::kMoney) {
+            row.incomePerHour += std::trunc(industry.Income.num * business) * 3600.0 / industry.Cycle;
+        }
     }
     row.mice = static_cast<int64_t>(p.MouseList.size());
     Add(row);
@@ -57,25 +63,40 @@ void BotRecord::Sample(const MainManager& rules, double now) {
 
 void BotRecord::Add(const TimelineRow& row) {
     rows_.push_back(row);
-    if (row.levelId > 0) Reach("first_win", row.gameSeconds);
-    if (row.levelId >= 1005) Reach("level_1005", row.gameSeconds);
-    if (row.levelId >= 1010) Reach("level_1010", row.gameSeconds);
-    if (row.chapter > 0) Reach("chapter_" + std::to_string(row.chapter), row.gameSeconds);
-    if (lastLevel_ > 0 && row.levelId >= lastLevel_) Reach("last_level", row.gameSeconds);
+    if (row.levelId > 0) Reach("first_win", row);
+    if (row.levelId >= 1005) Reach("level_1005", row);
+    if (row.levelId >= 1010) Reach("level_1010", row);
+    if (row.chapter > 0) Reach("chapter_" + std::to_string(row.chapter), row);
+    if (lastLevel_ > 0 && row.levelId >= lastLevel_) Reach("last_level", row);
 }
 
-void BotRecord::Reach(const std::string& milestone, double now) {
+void BotRecord::Reach(const std::string& milestone, const TimelineRow& row) {
     const bool known = std::any_of(milestones_.begin(), milestones_.end(), [&](const auto& m) { return m.first == milestone; });
-    if (!known) milestones_.emplace_back(milestone, now);
+    if (known) return;
+    milestones_.emplace_back(milestone, row.gameSeconds);
+    milestonesPlay_.emplace_back(milestone, row.playSeconds);
+}
+
+void BotRecord::EndSession() {
+    if (rows_.empty()) return;
+    const TimelineRow& last = rows_.back();
+    sessions_.push_back({int(sessions_.size()) + 1, last.gameSeconds, last.money, last.incomePerHour});
+}
+
+void BotRecord::Used(const std::string& behaviour, double now) {
+    const bool known = std::any_of(firstUses_.begin(), firstUses_.end(), [&](const auto& u) { return u.first == behaviour; });
+    if (!known) firstUses_.emplace_back(behaviour, now);
 }
 
 std::string BotRecord::TimelineCsv() const {
-    std::string out = "game_seconds,level_id,chapter,money,diamonds,fame,team_atk,team_hp,soldiers,industries,mice\n";
+    std::string out =
+        "game_seconds,level_id,chapter,money,diamonds,fame,team_atk,team_hp,soldiers,industries,mice,play_seconds,income_per_hour\n";
     for (const TimelineRow& r : rows_) {
         out += std::to_string(std::llround(r.gameSeconds)) + "," + std::to_string(r.levelId) + "," + std::to_string(r.chapter) + "," +
                Number(r.money) + "," + Number(r.diamonds) + "," + Number(r.fame) + "," + Number(r.teamAtk) + "," +
                Number(r.teamHp) + "," + std::to_string(r.soldiers) + "," + std::to_string(r.industries) + "," +
-               std::to_string(r.mice) + "\n";
+               std::to_string(r.mice) + "," + std::to_string(std::llround(r.playSeconds)) + "," +
+               std::to_string(std::llround(r.incomePerHour)) + "\n";
     }
     return out;
 }
@@ -88,6 +109,18 @@ std::string BotRecord::SummaryJson() const {
     out.Key("milestones").BeginObject();
     for (const auto& [name, second] : milestones_) out.Key(name).Double(second);
     out.EndObject();
+    out.Key("milestones_play").BeginObject();
+    for (const auto& [name, second] : milestonesPlay_) out.Key(name).Double(second);
+    out.EndObject();
+    out.Key("first_use").BeginObject();
+    for (const auto& [name, second] : firstUses_) out.Key(name).Double(second);
+    out.EndObject();
+    out.Key("sessions").BeginArray();
+    for (const SessionEnd& e : sessions_) {
+        out.BeginObject().Key("session").Int(e.number).Key("game_seconds").Double(e.gameSeconds).Key("money").Double(e.money);
+        out.Key("income_per_hour").Double(e.incomePerHour).EndObject();
+    }
+    out.EndArray();
     out.Key("dead_ends").BeginArray();
     for (const DeadEnd& d : deadEnds_) out.BeginObject().Key("start").Double(d.start).Key("saw").String(d.saw).EndObject();
     out.EndArray();
@@ -105,7 +138,24 @@ std::string BotRecord::SummaryText() const {
     std::string out = "玩家机器人 — 游戏时间 " + PlayTime(rows_.empty() ? 0.0 : rows_.back().gameSeconds) + "，点击 " +
                       std::to_string(taps_) + " 次\n\n里程碑:\n";
     if (milestones_.empty()) out += "  (none)\n";
-    for (const auto& [name, second] : milestones_) out += "  " + name + "  " + PlayTime(second) + "\n";
+    for (size_t i = 0; i < milestones_.size(); ++i) {
+        out += "  " + milestones_[i].first + "  " + PlayTime(milestones_[i].second) + "  (play " +
+               PlayTime(milestonesPlay_[i].second) + ")\n";
+    }
+    out += "\n首次使用 (first use of each feature):\n";
+    if (firstUses_.empty()) out += "  (none)\n";
+    for (const auto& [name, second] : firstUses_) out += "  " + name + "  " + PlayTime(second) + "\n";
+    // The sessions that left more than two hours of income unspent.
+    int idle = 0;
+    std::string idleList;
+    for (const SessionEnd& e : sessions_) {
+        if (e.incomePerHour > 0 && e.money > 2.0 * e.incomePerHour) {
+            ++idle;
+            if (idle <= 8) idleList += " " + std::to_string(e.number);
+        }
+    }
+    out += "\n会话 (sessions): " + std::to_string(sessions_.size()) + "; left over two hours of income unspent: " +
+           std::to_string(idle) + (idle > 0 ? " (sessions" + idleList + (idle > 8 ? " ...)" : ")") : "") + "\n";
     out += "\n提示 (refusal tips met, with counts):\n";
     if (tips_.empty()) out += "  (none)\n";
     std::vector<std::pair<std::string, int>> tips(tips_.begin(), tips_.end());

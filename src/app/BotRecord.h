@@ -27,6 +27,16 @@ struct TimelineRow {
     int64_t soldiers = 0;    // in reserve and in the team
     int64_t industries = 0;  // the sum of the open industries' levels
     int64_t mice = 0;
+    double playSeconds = 0;    // time in the game, without the time away
+    double incomePerHour = 0;  // what the open industries pay in an hour of play
+};
+
+// The end of one session of play: what was left unspent, against the income of an hour.
+struct SessionEnd {
+    int number = 0;  // 1 for the first session
+    double gameSeconds = 0;
+    double money = 0;
+    double incomePerHour = 0;
 };
 
 struct DeadEnd {
@@ -40,7 +50,11 @@ public:
     explicit BotRecord(int32_t lastLevel) : lastLevel_(lastLevel) {}
 
     // Takes a row of the player's state at game second `now`, and the milestones it reaches.
-    void Sample(const MainManager& rules, double now);
+    void Sample(const MainManager& rules, double now, double play = 0);
+    // The game closes for the time away: the last sample is the session's end.
+    void EndSession();
+    // The first game second a behaviour of the bot tapped something (draws, mice, shop...).
+    void Used(const std::string& behaviour, double now);
     void Add(const TimelineRow& row);
     void Tip(const std::string& text) { ++tips_[text]; }
     void Dead(DeadEnd end) { deadEnds_.push_back(std::move(end)); }
@@ -53,6 +67,8 @@ public:
     const std::vector<std::pair<std::string, double>>& Milestones() const { return milestones_; }
     const std::vector<DeadEnd>& DeadEnds() const { return deadEnds_; }
     const std::map<std::string, int>& Tips() const { return tips_; }
+    const std::vector<SessionEnd>& Sessions() const { return sessions_; }
+    const std::vector<std::pair<std::string, double>>& FirstUses() const { return firstUses_; }
 
     std::string TimelineCsv() const;
     std::string SummaryJson() const;
@@ -62,11 +78,14 @@ public:
     void WriteFiles(const std::filesystem::path& dir) const;
 
 private:
-    void Reach(const std::string& milestone, double now);
+    void Reach(const std::string& milestone, const TimelineRow& row);
 
     int32_t lastLevel_;
     std::vector<TimelineRow> rows_;
     std::vector<std::pair<std::string, double>> milestones_;
+    std::vector<std::pair<std::string, double>> milestonesPlay_;  // the same, in play seconds
+    std::vector<SessionEnd> sessions_;
+    std::vector<std::pair<std::string, double>> firstUses_;
     std::map<std::string, int> tips_;
     std::vector<DeadEnd> deadEnds_;
     std::vector<std::string> problems_;

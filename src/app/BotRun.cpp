@@ -102,6 +102,8 @@ private:
     }
     // Closes the game, lets `hours` pass and opens it again on its save.
     void Away(double hours) {
+        if (game_->Online()) record_->Sample(game_->Main(), Now(), play_);
+        record_->EndSession();
         GameOptions next = options_.game;
         next.fixedNow = game_->Clock().Now().AddSeconds(hours * 3600.0);
         Close();
@@ -170,7 +172,7 @@ private:
                 stretchTips.clear();
             }
             if (game_->Online() && Now() >= nextSample) {
-                record_->Sample(game_->Main(), Now());
+                record_->Sample(game_->Main(), Now(), play_);
                 nextSample = Now() + kSampleEvery;
                 ShowProgress(end);
             }
@@ -188,7 +190,11 @@ private:
                 // A pop-up's buttons come again with the next pop-up: only a full screen's rest.
                 if (act.path.starts_with("UGUI/Panels/")) memory.Rest(act.path, kTappedRest);
                 if (act.Guarded() && act.behaviour != "tutorial") memory.Tapped(act.path);
-                if (ClickNode(screens_->Scene(), act.path)) lastTap = act.path;
+                if (ClickNode(screens_->Scene(), act.path)) {
+                    lastTap = act.path;
+                    // A tap that does something, not one that only moves between screens.
+                    if (!act.visits && !act.leaves) record_->Used(act.behaviour, Now());
+                }
                 Frames(kFramesAfterTap, kFrame);
             } else if (act.kind == BotAct::Kind::Scroll) {
                 if (act.Guarded()) memory.Tapped(act.path);
@@ -202,7 +208,10 @@ private:
                 Frames(std::max(1, int(act.seconds / kWaitFrame)), kWaitFrame);
             }
         }
-        if (game_ && game_->Online()) record_->Sample(game_->Main(), Now());
+        if (game_ && game_->Online()) {
+            record_->Sample(game_->Main(), Now(), play_);
+            record_->EndSession();
+        }
     }
 
     void ShowProgress(double end) {

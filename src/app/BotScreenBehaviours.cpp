@@ -163,12 +163,24 @@ std::optional<BotAct> TradeGoods(const BotView& view, BotMemory& memory, const s
     return std::nullopt;
 }
 
+// How much stronger than a bounty's reckoned army the team must look to fight it.
+constexpr double kBountyMargin = 1.2;
+
 std::optional<BotAct> FightBounty(const BotView& view, BotMemory& memory, const std::string& top) {
     const SeenNode* offers = view.Named("Offers", top);
     if (!offers) return std::nullopt;
     if (!memory.tooWeak) return Finish(view, memory, top);
+    // A bounty's army is the chapter's fifth level's, scaled by its stars (one star half of it,
+    // three the whole); unknown until that level's pop-up was seen, and then left alone.
+    const auto fifth = memory.enemyOf.find(memory.chapterSeen + "-5");
     for (const SeenNode* fight : view.TappableNamed("fightBtn", offers->path)) {
         if (view.TextAt(fight->path + "/Label").find("免费") == std::string::npos || !memory.MayTap(fight->path)) continue;
+        if (fifth == memory.enemyOf.end()) continue;
+        const std::string stars = view.TextAt(Parent(fight->path) + "/Stars");
+        size_t full = 0;
+        for (size_t at = stars.find("★"); at != std::string::npos; at = stars.find("★", at + 1)) ++full;
+        const double scale = 0.25 + 0.25 * double(std::max<size_t>(full, 1));
+        if (memory.strength < fifth->second * scale * scale * kBountyMargin) continue;
         const std::string name = view.TextAt(Parent(fight->path) + "/Name");
         const auto lost = memory.lostWith.find(name);
         if (lost != memory.lostWith.end() && memory.strength < lost->second * kRetryBounty) continue;

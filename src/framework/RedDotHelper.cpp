@@ -12,7 +12,7 @@ namespace mg {
 
 namespace {
 
-constexpr int kChapterBadges = 41;  // 41…45: chapters 1…5
+constexpr int kChapterBadges = 41;  // 41…50: chapters 1…10
 constexpr int kPoolBadges = 51;     // 51…53: pools in table order
 
 bool Holds(const MainManager& main, const cfg::item::ItemPair& cost) { return main.ItemNum(cost.Id) >= cost.Num; }
@@ -34,7 +34,7 @@ int RedDotHelper::Count(int32_t id) const {
 }
 
 int RedDotHelper::Leaf(int32_t id) const {
-    if (id >= kChapterBadges && id < kChapterBadges + 5) return UnlockableChapter(id - kChapterBadges);
+    if (id >= kChapterBadges && id < kPoolBadges) return UnlockableChapter(id - kChapterBadges);
     if (id >= kPoolBadges && id < kPoolBadges + 3) return DrawablePool(id - kPoolBadges);
     switch (id) {
         case 21: return AffordableTrainings(false);
@@ -100,6 +100,10 @@ int RedDotHelper::UnlockableChapter(int index) const {
     const auto* row = chapters[static_cast<size_t>(index)];
     const ChapterBase* chapter = main_.Player().ChapterList.Find(row->Id);
     if (chapter && chapter->isUnlock) return 0;
+    if (index > 0) {
+        const ChapterBase* before = main_.Player().ChapterList.Find(chapters[static_cast<size_t>(index - 1)]->Id);
+        if (before == nullptr || !before->isUnlock || !before->isCompleted) return 0;
+    }
     if (main_.ItemNum(ids::kFame) < row->FameLimit) return 0;
     return !row->ItemCost || main_.ItemNum(ids::kMoney) >= row->ItemCost->Num ? 1 : 0;
 }

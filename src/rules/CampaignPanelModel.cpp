@@ -42,6 +42,13 @@ CampaignChapterView CampaignPanelModel::Chapter(int index) const {
             const ChapterBase* before = main_.Player().ChapterList.Find(chapters[static_cast<size_t>(i)]->Id);
             if (before == nullptr || !before->isUnlock) view.nextToUnlock = false;
         }
+        // A chapter is bought once the one before it is played through: its levels follow on
+        // from that chapter's last level, so buying it earlier would open nothing to play.
+        if (index > 0) {
+            const ChapterBase* before = main_.Player().ChapterList.Find(chapters[static_cast<size_t>(index - 1)]->Id);
+            view.previousDone = before != nullptr && before->isCompleted;
+            if (!view.previousDone) view.lockHint = "通关上一章后，" + view.lockHint;
+        }
     }
     for (const int32_t levelId : row.LevelList) {
         CampaignLevelView level;
@@ -71,6 +78,10 @@ bool CampaignPanelModel::Unlock(int32_t chapterId) {
         if (view.unlocked) return false;
         if (!view.nextToUnlock) {
             main_.Presenter().ShowTip("请先解锁上一章");
+            return false;
+        }
+        if (!view.previousDone) {
+            main_.Presenter().ShowTip("请先通关上一章");
             return false;
         }
         if (main_.ItemNum(ids::kFame) < view.fameLimit) {

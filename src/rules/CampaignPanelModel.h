@@ -27,6 +27,7 @@ struct CampaignChapterView {
     bool completed = false;
     // Only the first locked chapter offers its unlock; those behind it wait their turn.
     bool nextToUnlock = false;
+    bool previousDone = true;  // every level of the chapter before it is won (true for the first)
     double moneyCost = 0;
     int32_t fameLimit = 0;
     std::string lockHint;  // "声望600 金币2万解锁"

@@ -26,6 +26,7 @@ struct FightResultView {
     std::string rewardNote;         // said instead of the rewards when there are none
     std::vector<std::string> losses;  // one line per kind, "鼠兵 -12"
     std::string lossNote;             // said when nobody was lost
+    std::string hint;                 // after a loss: what would make the team stronger
 };
 
 class FightResultModel {
@@ -34,6 +35,11 @@ public:
     // outside the list shows no reward rather than failing, as the rules pay none for it.
     static FightResultView Make(const cfg::Tables& tables, const PlayerData& player, bool win, FightType type,
                                 int32_t id, const std::vector<SoldierPair>& lost);
+
+    // After a loss, what a player stuck at this fight should do next: use a stronger kind that is
+    // already open, where the next stronger kind's order comes from, or else train and grow.
+    // `fought` are the kinds that were in the team.
+    static std::string LossHint(const cfg::Tables& tables, const PlayerData& player, const std::vector<SoldierPair>& fought);
 };
 
 }  // namespace mg

@@ -104,6 +104,16 @@ int32_t HeadQuartersModel::MostAffordable(int32_t id) const {
     return static_cast<int32_t>(std::max(0.0, most));
 }
 
+int32_t HeadQuartersModel::SuggestedRecruits(int32_t id) const {
+    const int32_t most = MostAffordable(id);
+    if (most <= 0) return 0;
+    const SoldierBase* s = main_.Player().Soldiers.Find(id);
+    const int32_t value = s != nullptr ? std::max(1, s->SoliderValue) : 1;
+    const int32_t held = s != nullptr ? s->Num + s->BattleNum : 0;
+    const int32_t wholeTeam = TeamValueMax() / value;
+    return std::clamp(wholeTeam - held, 1, most);
+}
+
 int32_t HeadQuartersModel::MostIntoTeam(int32_t id) const {
     const SoldierBase* s = main_.Player().Soldiers.Find(id);
     if (!s || s->Num <= 0) return 0;

@@ -61,6 +61,9 @@ public:
 
     // The most soldiers of kind `id` one order can pay for (0 when not even one).
     int32_t MostAffordable(int32_t id) const;
+    // How many of a kind the recruitment chooser starts at: enough for a whole team of that kind
+    // with what is held already, within what the money buys, and at least one.
+    int32_t SuggestedRecruits(int32_t id) const;
     // How far soldiers of kind `id` may move: into the team (reserve and free team places),
     // and back out (the team count).
     int32_t MostIntoTeam(int32_t id) const;

@@ -48,7 +48,9 @@ TEST_F(BotTest, AShortRunWritesTheTimelineTheChartAndTheSummary) {
     std::istringstream csv(Out("short", "timeline.csv"));
     std::string header;
     std::getline(csv, header);
-    EXPECT_EQ(header, "game_seconds,level_id,chapter,money,diamonds,fame,team_atk,team_hp,soldiers,industries,mice");
+    EXPECT_EQ(header,
+              "game_seconds,level_id,chapter,money,diamonds,fame,team_atk,team_hp,soldiers,industries,mice,play_seconds,"
+              "income_per_hour");
     std::string line;
     int rows = 0;
     std::string last;
@@ -56,7 +58,7 @@ TEST_F(BotTest, AShortRunWritesTheTimelineTheChartAndTheSummary) {
     while (std::getline(csv, line)) {
         ++rows;
         last = line;
-        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 10) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 12) << line;
         // team_atk, the seventh column: the bot fills the team from the reserve.
         std::istringstream fields(line);
         std::string field;
@@ -86,6 +88,13 @@ TEST_F(BotTest, AShortRunWritesTheTimelineTheChartAndTheSummary) {
     EXPECT_TRUE(summary["milestones"]["chapter_1"].is_number()) << json;
     // By taps alone, through the tutorial, the team and the campaign, to a won battle.
     EXPECT_TRUE(summary["milestones"]["first_win"].is_number()) << json;
+    // Never away: the milestones in play time are those in game time.
+    EXPECT_EQ(double(summary["milestones_play"]["first_win"]), double(summary["milestones"]["first_win"])) << json;
+    // One session, ended by the run's end, with the money left and the income it had.
+    ASSERT_EQ(summary["sessions"].get_array().size(), 1u) << json;
+    EXPECT_GT(double(summary["sessions"].at(0)["income_per_hour"]), 0.0) << "1-1 pays the first industry";
+    // What it used first: the team is built in the headquarters.
+    EXPECT_TRUE(summary["first_use"]["headquarters"].is_number()) << json;
     EXPECT_NE(Out("short", "summary.txt").find("里程碑"), std::string::npos);
 }
 

@@ -7,6 +7,8 @@
 #include "app/SessionScreens.h"
 
 #include "config/GameIds.h"
+#include "config/Tables.h"
+#include "rules/MathTools.h"
 #include "host/audio/AudioSource.h"
 #include "host/audio/SilentAudioDevice.h"
 #include "host/ui/Node.h"
@@ -39,6 +41,23 @@ protected:
     }
 };
 
+// Chapter 2's price, as the tables set it, and how the padlock writes it.
+struct Price {
+    int32_t fame;
+    double money;
+    std::string text;
+};
+Price ChapterTwo(const MainManager& m) {
+    const auto& row = m.Tables().TbChapterConfig().Get(2);
+    const double money = row.ItemCost ? double(row.ItemCost->Num) : 0.0;
+    return {row.FameLimit, money,
+            "声望" + MathTools::GetAbbrevateNum(row.FameLimit) + " 金币" + MathTools::GetAbbrevateNum(money) + "解锁"};
+}
+
+void PlayChapterOneThrough(MainManager& m) {
+    for (const int32_t level : m.Tables().TbChapterConfig().Get(1).LevelList) m.LevelComplete(level);
+}
+
 TEST_F(CampaignPanelTest, ANewGameShowsChapterOneOpenAndChapterTwoUnderItsPadlock) {
     EXPECT_EQ(TextAt("Row0/Name"), "第一章 鼠街风云");
     EXPECT_EQ(TextAt("Row0/Levels/Level1/Title"), "1-1");
@@ -46,9 +65,15 @@ TEST_F(CampaignPanelTest, ANewGameShowsChapterOneOpenAndChapterTwoUnderItsPadloc
     EXPECT_EQ(TextAt("Row0/Levels/Level2/State"), "未解锁");
     EXPECT_FALSE(At("Row0/Lock")->ActiveSelf());
     ASSERT_TRUE(At("Row1/Lock")->ActiveSelf());
-    EXPECT_EQ(TextAt("Row1/Lock/Hint"), "声望600 金币20K解锁");
+    const Price price = ChapterTwo(game->Main());
+    // Chapter 2 is bought once chapter 1 is played through; till then the padlock says so.
+    EXPECT_EQ(TextAt("Row1/Lock/Hint"), "通关上一章后，" + price.text);
+    EXPECT_FALSE(At("Row1/Lock/unlockBtn")->ActiveSelf());
+    PlayChapterOneThrough(game->Main());
+    Frames(2);
+    EXPECT_EQ(TextAt("Row1/Lock/Hint"), price.text);
     EXPECT_TRUE(At("Row1/Lock/unlockBtn")->ActiveSelf());
-    EXPECT_EQ(TextAt("Row1/Lock/unlockBtn/Amount"), "20K");
+    EXPECT_EQ(TextAt("Row1/Lock/unlockBtn/Amount"), MathTools::GetAbbrevateNum(price.money));
 }
 
 TEST_F(CampaignPanelTest, AWinTurnsTheLevelGreenAndOpensTheNext) {
@@ -60,16 +85,20 @@ TEST_F(CampaignPanelTest, AWinTurnsTheLevelGreenAndOpensTheNext) {
 
 TEST_F(CampaignPanelTest, TheUnlockIsRefusedShortOfFameAndPaidByATapOnceItIsThere) {
     MainManager& m = game->Main();
-    m.AddItem(ids::kMoney, 50000);
+    const Price price = ChapterTwo(m);
+    PlayChapterOneThrough(m);
+    m.Player().Package.Find(ids::kFame)->num = price.fame - 1;
+    m.AddItem(ids::kMoney, price.money + 1000);
+    Frames(2);
     ASSERT_TRUE(ClickNode(screens->Scene(), list + "Row1/Lock/unlockBtn"));
     Frames(2);
     EXPECT_FALSE(m.Player().ChapterList.Find(2) != nullptr && m.Player().ChapterList.Find(2)->isUnlock);
-    m.AddItem(ids::kFame, 600);
+    m.AddItem(ids::kFame, 1);
     const double money = m.ItemNum(ids::kMoney);
     ASSERT_TRUE(ClickNode(screens->Scene(), list + "Row1/Lock/unlockBtn"));
     Frames(2);
     EXPECT_TRUE(m.Player().GetChapter(2).isUnlock);
-    EXPECT_EQ(m.ItemNum(ids::kMoney), money - 20000);
+    EXPECT_EQ(m.ItemNum(ids::kMoney), money - price.money);
     EXPECT_EQ(m.Player().CurrentChapterID, 2);
     EXPECT_FALSE(At("Row1/Lock")->ActiveSelf());
     EXPECT_EQ(TextAt("Row1/State"), "进行中");

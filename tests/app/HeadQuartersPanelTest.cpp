@@ -53,13 +53,13 @@ TEST_F(HeadQuartersPanelTest, RecruitWaitAndMoveIntoTheTeam) {
     EXPECT_EQ(TextAt(std::string(kPanel) + "Soldiers/Queue/Title"), "招募队列：空闲");
     const SoldierBase before = M().Player().GetSoldier(1001);
 
-    // 175 money pays for three at 50 each: the chooser goes up to three.
+    // 175 money pays for three at 50 each: the chooser starts at the most the money buys, as a
+    // whole team would take more.
     Money(175);
     Frames(2);
     ASSERT_TRUE(Tap(row + "recruitBtn"));
     Frames(20);
     ASSERT_TRUE(SliderOpen());
-    ASSERT_TRUE(Tap(std::string(kSlider) + "maxBtn"));
     ASSERT_TRUE(Tap(std::string(kSlider) + "confirmBtn"));
     Frames(20);
     EXPECT_DOUBLE_EQ(M().ItemNum(ids::kMoney), 25.0);
@@ -147,8 +147,7 @@ TEST_F(HeadQuartersPanelTest, QueueBarFollowsTheRecruitmentClock) {
     Frames(2);
     ASSERT_TRUE(Tap(std::string(kPanel) + "Soldiers/List/Content/Row0/recruitBtn"));
     Frames(20);
-    ASSERT_TRUE(Tap(std::string(kSlider) + "maxBtn"));
-    ASSERT_TRUE(Tap(std::string(kSlider) + "confirmBtn"));
+    ASSERT_TRUE(Tap(std::string(kSlider) + "confirmBtn"));  // starting at the three the money buys
     Frames(2);
     const float cd = M().Player().GetSoldier(1001).Cd;
     ASSERT_GT(cd, 1.5f);

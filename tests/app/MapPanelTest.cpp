@@ -5,6 +5,8 @@
 #include "app/SceneActions.h"
 
 #include "config/GameIds.h"
+#include "config/Tables.h"
+#include "rules/MathTools.h"
 #include "framework/kit/Badge.h"
 #include "host/ui/ScrollList.h"
 #include "rules/MainManager.h"
@@ -76,27 +78,35 @@ TEST_F(MapPanelTest, ChapterOneShowsItsLevelsAndOneOneOpensItsPopUp) {
 }
 
 TEST_F(MapPanelTest, ALockedChapterShowsItsUnlockWithItsBadgeAndIsBoughtByATap) {
+    MainManager& m = game->Main();
+    const auto& chapter = m.Tables().TbChapterConfig().Get(2);
+    const double cost = chapter.ItemCost ? double(chapter.ItemCost->Num) : 0.0;
+    const std::string price =
+        "声望" + MathTools::GetAbbrevateNum(chapter.FameLimit) + " 金币" + MathTools::GetAbbrevateNum(cost) + "解锁";
     OpenMap(1);
     ASSERT_TRUE(At("Unlock")->ActiveSelf());
-    EXPECT_EQ(TextAt("Unlock/Hint"), "声望600 金币20K解锁");
-    EXPECT_EQ(TextAt("Unlock/unlockBtn/Amount"), "20K");
-    EXPECT_FALSE(At("Unlock/unlockBtn/Badge")->ActiveSelf());
+    EXPECT_EQ(TextAt("Unlock/Hint"), "通关上一章后，" + price);
+    EXPECT_FALSE(At("Unlock/unlockBtn")->ActiveSelf()) << "chapter 1 is not played through";
     ASSERT_TRUE(Click("Map/Content/Level1"));
     EXPECT_TRUE(TipShown("请先解锁本章"));
     EXPECT_EQ(screens->Scene().Find("UGUI/Popups/LevelPop"), nullptr);
 
-    MainManager& m = game->Main();
-    m.AddItem(ids::kMoney, 50000);
-    m.AddItem(ids::kFame, 600);
+    // Chapter 1 won but for its last level, and the price in hand.
+    const auto& first = m.Tables().TbChapterConfig().Get(1).LevelList;
+    for (size_t i = 0; i + 1 < first.size(); ++i) m.LevelComplete(first[i]);
+    m.AddItem(ids::kMoney, cost + 1000);
+    m.AddItem(ids::kFame, chapter.FameLimit);
     Frames(2);
+    EXPECT_FALSE(At("Unlock/unlockBtn")->ActiveSelf());
+    m.LevelComplete(first.back());
+    Frames(2);
+    EXPECT_EQ(TextAt("Unlock/Hint"), price);
+    EXPECT_EQ(TextAt("Unlock/unlockBtn/Amount"), MathTools::GetAbbrevateNum(cost));
     EXPECT_TRUE(At("Unlock/unlockBtn/Badge")->ActiveSelf()) << "the player can pay now";
     ASSERT_TRUE(Click("Unlock/unlockBtn"));
     EXPECT_TRUE(m.Player().GetChapter(2).isUnlock);
     EXPECT_FALSE(At("Unlock")->ActiveSelf());
-    EXPECT_EQ(TextAt("Map/Content/Level1/State"), "未解锁") << "2-1 waits for 1-10";
-    m.LevelComplete(1010);
-    Frames(2);
-    EXPECT_EQ(TextAt("Map/Content/Level1/State"), "可挑战");
+    EXPECT_EQ(TextAt("Map/Content/Level1/State"), "可挑战") << "2-1 follows 1-10, won";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ frames 20
 click UGUI/Panels/HeadQuartersPanel/Soldiers/List/Content/Row0/recruitBtn
 frames 20
 click UGUI/Popups/SliderPop/Window/confirmBtn
-frames 300
+frames 120 2
 click UGUI/Panels/HeadQuartersPanel/Soldiers/List/Content/Row0/inBtn
 frames 20
 click UGUI/Popups/SliderPop/Window/confirmBtn
@@ -123,8 +123,8 @@ TEST(PlayByScript, ANewPlayersFirstMinutesShowInTheStateAndOnScreen) {
 
     simdjson::dom::parser parser;
     simdjson::dom::element state = parser.load((dir / "state.json").string());
-    // Ten soldiers to start with and the one recruited, all moved into the team.
-    EXPECT_EQ(int64_t(state["Soldiers"]["1001"]["BattleNum"]), 11);
+    // Ten soldiers to start with and the 90 the chooser suggests for a whole team, all moved in.
+    EXPECT_EQ(int64_t(state["Soldiers"]["1001"]["BattleNum"]), 100);
     EXPECT_EQ(int64_t(state["Soldiers"]["1001"]["Num"]), 0);
     EXPECT_EQ(int64_t(state["SoldierTrain"]["1"]["Level"]), 1);
     EXPECT_TRUE(bool(state["LevelList"]["1001"]["isCompleted"]));
@@ -135,7 +135,7 @@ TEST(PlayByScript, ANewPlayersFirstMinutesShowInTheStateAndOnScreen) {
 
     EXPECT_EQ(TextAt(dir / "headquarters.json", "UGUI/Panels/HeadQuartersPanel/Trainings/List/Content/Row0/Name"),
               "街头小弟·刀法  Lv.1/20");
-    EXPECT_NE(TextAt(dir / "headquarters.json", "UGUI/Panels/HeadQuartersPanel/Team/Text").find("已上阵 11/"), std::string::npos);
+    EXPECT_NE(TextAt(dir / "headquarters.json", "UGUI/Panels/HeadQuartersPanel/Team/Text").find("已上阵 100/100"), std::string::npos);
     EXPECT_EQ(TextAt(dir / "result.json", "UGUI/Popups/FightResultPop/Window/Title"), "胜利");
     const std::string held = TextAt(dir / "market.json", "UGUI/Panels/BusinessPanel/Market/List/Content/Row0/Held");
     EXPECT_EQ(held.rfind("持有 1", 0), 0u) << held;

@@ -54,10 +54,15 @@ TEST_F(RedDots, EachFeatureLightsWhenItHasSomethingToDo) {
         int badge;
         std::function<void(MainManager&)> make;
     } cases[] = {
-        {"chapter 2 affordable", 42, [](MainManager& m) { m.AddItem(ids::kFame, 1e6); m.AddItem(ids::kMoney, 1e8); }},
         {"coins for pool 1", 51, [](MainManager& m) { m.AddItem(10005, 10); }},
         {"a finished competition", 62, [](MainManager& m) { m.Player().MouseMatchList.at(0).isComplete = true; }},
         {"team full: no reserve badge", 23, [](MainManager& m) { m.Player().SoldierValueMax = m.Player().SoldierValue; }},
+        // Last: playing chapter 1 through pays coins and more.
+        {"chapter 2 affordable", 42, [](MainManager& m) {
+             m.AddItem(ids::kFame, 1e6);
+             m.AddItem(ids::kMoney, 1e8);
+             for (int32_t level = 1001; level <= 1010; ++level) m.LevelComplete(level);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -70,6 +75,16 @@ TEST_F(RedDots, EachFeatureLightsWhenItHasSomethingToDo) {
             EXPECT_GE(Count(c.badge), 1);
         }
     }
+}
+
+TEST_F(RedDots, AChapterLightsOnlyOnceTheOneBeforeIsPlayedThrough) {
+    M().AddItem(ids::kFame, 1e6);
+    M().AddItem(ids::kMoney, 1e8);
+    for (int32_t level = 1001; level <= 1009; ++level) M().LevelComplete(level);
+    EXPECT_EQ(Count(42), 0);
+    M().LevelComplete(1010);
+    EXPECT_EQ(Count(42), 1);
+    EXPECT_EQ(Count(43), 0) << "chapter 3 waits for chapter 2";
 }
 
 TEST_F(RedDots, AnAffordableTrainingOrIndustryLevelLightsUntilTheMoneyIsGone) {

@@ -70,12 +70,27 @@ TEST(CampaignScreen, OnlyTheFirstLockedChapterOffersItsUnlock) {
     EXPECT_FALSE(model.Chapter(0).nextToUnlock);
     EXPECT_TRUE(model.Chapter(1).nextToUnlock);
     EXPECT_FALSE(model.Chapter(2).nextToUnlock);
-    EXPECT_EQ(model.Chapter(1).lockHint, "声望200 金币500解锁");
+    EXPECT_EQ(model.Chapter(1).lockHint, "通关上一章后，声望200 金币500解锁");
     w.P().Package.Find(10003)->num = 5000;
     w.P().Package.Find(10001)->num = 1e6;
     EXPECT_FALSE(model.Unlock(3));  // the chapter before it is still locked
     EXPECT_FALSE(w.P().GetChapter(3).isUnlock);
     EXPECT_THAT(w.presentation.Tips(), ElementsAre("请先解锁上一章"));
+}
+
+TEST(CampaignScreen, AChapterIsBoughtOnlyOnceTheOneBeforeIsPlayedThrough) {
+    ChainWorld w;
+    w.P().Package.Find(10003)->num = 5000;
+    w.P().Package.Find(10001)->num = 1e6;
+    CampaignPanelModel model(w.M());
+    EXPECT_FALSE(model.Chapter(1).previousDone);
+    EXPECT_EQ(model.Chapter(1).lockHint, "通关上一章后，声望200 金币500解锁");
+    EXPECT_FALSE(model.Unlock(2));
+    EXPECT_FALSE(w.P().GetChapter(2).isUnlock);
+    EXPECT_THAT(w.presentation.Tips(), ElementsAre("请先通关上一章"));
+    for (int32_t level : {1001, 1002, 1003}) w.M().LevelComplete(level);
+    EXPECT_TRUE(model.Chapter(1).previousDone);
+    EXPECT_TRUE(model.Unlock(2));
 }
 
 TEST(CampaignScreen, AnUnlockShortOfFameOrMoneyTipsAndChangesNothing) {
@@ -85,6 +100,7 @@ TEST(CampaignScreen, AnUnlockShortOfFameOrMoneyTipsAndChangesNothing) {
     };
     for (const Case c : {Case{10000, 199, "声望不足200"}, Case{499, 200, "金币不足"}, Case{500, 200, nullptr}}) {
         ChainWorld w;
+        for (int32_t level : {1001, 1002, 1003}) w.M().LevelComplete(level);
         w.P().Package.Find(10001)->num = c.money;
         w.P().Package.Find(10003)->num = c.fame;
         CampaignPanelModel model(w.M());

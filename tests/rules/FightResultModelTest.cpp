@@ -63,4 +63,50 @@ TEST(FightResultModel, LossesAreListedPerKindWithoutTheKindsThatLostNobody) {
     EXPECT_EQ(w.Make(true, FightType::Main, 1001, {{1001, 0}}).lossNote, "无人阵亡");
 }
 
+// Three kinds, each stronger per place than the one before; 1002 and 1003 open with an order,
+// and level 1002 (titled "1-2") pays the order of 1003.
+cfg::fixture::FixtureDocs KindDocs() {
+    using namespace mg::test;
+    auto docs = TimedDocs();
+    const auto kind = [](int id, float atk, float hp, int value, const char* order, const char* name) {
+        std::string row = SoldierRow(id, atk, hp, 2, value);
+        row.replace(row.find(R"("UnLockItem": null)"), 18, std::string(R"("UnLockItem": )") + order);
+        row.replace(row.find(R"("text": "s")"), 11, std::string(R"("text": ")") + name + "\"");
+        return row;
+    };
+    docs.Set("soldier_tbsoldierconfig", Doc({kind(1001, 10, 50, 1, "null", "小弟"), kind(1002, 22, 110, 2, "10302", "打手"),
+                                             kind(1003, 90, 400, 3, "10303", "枪手")}));
+    docs.Set("item_tbitemconfig", Doc({ItemRow(10001), ItemRow(10002), ItemRow(10003), ItemRow(10004), ItemRow(20001),
+                                       ItemRow(501), ItemRow(502), ItemRow(10302), ItemRow(10303)}));
+    std::string level = LevelRow(1002, 1, {{1001, 2}}, {{10001, 100}, {10303, 1}});
+    level.replace(level.find(R"("Title": "t")"), 12, R"("Title": "1-2")");
+    std::vector<std::string> levels = {LevelRow(1001, 1, {{1001, 1}}), level};
+    for (int k = 3; k <= 5; ++k) levels.push_back(LevelRow(1000 + k, 1, {{1001, k}}));
+    for (int k = 1; k <= 5; ++k) levels.push_back(LevelRow(2000 + k, 2, {{1001, k}}, {{10003, 7}}));
+    docs.Set("level_tblevelconfig", Doc(levels));
+    return docs;
+}
+
+TEST(FightResultModel, ALossSaysWhatWouldMakeTheTeamStronger) {
+    struct Case {
+        const char* what;
+        std::vector<int32_t> held;  // orders in the inventory
+        std::vector<SoldierPair> fought;
+        const char* hint;
+    };
+    for (const Case& c : {
+             Case{"a stronger kind is open", {10302}, {{1001, 30}}, "提示：已解锁更强的打手，去总部招募上阵，替换较弱的兵种"},
+             Case{"the weakest kind in the team counts", {10302}, {{1002, 5}, {1001, 3}},
+                  "提示：已解锁更强的打手，去总部招募上阵，替换较弱的兵种"},
+             Case{"the next kind comes from a level", {10302}, {{1002, 9}}, "提示：需要更强的兵种。通关1-2可获得item10303，解锁枪手"},
+             Case{"every kind is open and used", {10302, 10303}, {{1003, 4}}, "提示：升级训练、收集藏品、展示斗鼠都能让队伍更强"},
+         }) {
+        mg::test::RulesWorld w(KindDocs());
+        for (int32_t order : c.held) w.M().AddItem(order, 1);
+        const FightResultView lost = FightResultModel::Make(*w.tables, w.P(), false, FightType::Main, 1001, c.fought);
+        EXPECT_EQ(lost.hint, c.hint) << c.what;
+        EXPECT_EQ(FightResultModel::Make(*w.tables, w.P(), true, FightType::Main, 1001, c.fought).hint, "") << c.what;
+    }
+}
+
 }  // namespace

@@ -37,6 +37,23 @@ TEST(HeadQuartersModel, TeamMovesStayWithinReserveTeamAndFreePlaces) {
     }
 }
 
+TEST(HeadQuartersModel, TheRecruitChooserStartsAtAWholeTeamOfTheKind) {
+    // Kind 1001 costs 50 and takes 10 of the 100 places: a whole team is 10 soldiers.
+    struct Case { const char* what; int held; double money; int suggested; };
+    for (const Case c : {Case{"none held", 0, 1e6, 10}, Case{"some held", 4, 1e6, 6},
+                         Case{"the money buys fewer", 0, 120, 2}, Case{"a team held already", 12, 1e6, 1},
+                         Case{"no money", 0, 10, 0}}) {
+        RulesWorld w;
+        w.M().InitPlayer();
+        SoldierBase& s = w.P().GetSoldier(1001);
+        s.Num = c.held;
+        s.BattleNum = 0;
+        w.P().SoldierValueMax = 100;
+        w.P().Package.Find(10001)->num = c.money;
+        EXPECT_EQ(HeadQuartersModel(w.M()).SuggestedRecruits(1001), c.suggested) << c.what;
+    }
+}
+
 TEST(HeadQuartersModel, TheTeamCountIsSetWithinWhatTheTeamMayHold) {
     // Kind 1001 takes 10 team places a soldier: 35 places hold three, whatever the reserve.
     struct Case { int reserve; int team; int target; int most; int after; bool moved; };

@@ -78,6 +78,11 @@ TEST(ChapterMap, OpensAtTheLevelToPlayAndTapsOnlyFightableLevels) {
     EXPECT_EQ(second.ChapterIndex(), 1);
     EXPECT_EQ(second.TapLevel(0), std::nullopt);
     EXPECT_THAT(w.presentation.Tips(), ElementsAre("请先解锁本章"));
+    w.M().AddItem(10003, 200);
+    w.M().AddItem(10001, 500);
+    EXPECT_FALSE(second.Unlock()) << "chapter 1 is not played through";
+    for (const int32_t id : w.tables->TbChapterConfig().Get(1).LevelList) w.M().LevelComplete(id);
+    w.P().Package.Find(10003)->num = 0;
     EXPECT_FALSE(second.Unlock()) << "short of fame";
     w.M().AddItem(10003, 200);
     w.M().AddItem(10001, 500);

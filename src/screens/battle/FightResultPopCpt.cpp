@@ -50,6 +50,7 @@ void FightResultPopCpt::Show() {
     title.color = win_ ? host::Color{1.0f, 0.9f, 0.5f, 1.0f} : host::Color{0.85f, 0.85f, 0.85f, 1.0f};
     PartAt<host::Text>(GetNode(), "Window/Subtitle", "text").text = view_.subtitle;
     PartAt<host::Text>(GetNode(), "Window/RewardNote", "text").text = view_.rewardNote;
+    PartAt<host::Text>(GetNode(), "Window/Hint", "text").text = view_.hint;
     for (int i = 0; i < kRewardSlots; ++i) {
         host::Node& slot = *GetNode().Find("Window/Reward/Item" + std::to_string(i + 1));
         const bool used = i < static_cast<int>(view_.rewards.size());

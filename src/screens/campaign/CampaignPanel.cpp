@@ -104,7 +104,7 @@ void CampaignPanel::BindChapter(host::Node& row, int index) {
     } else {
         padlock.Lock(chapter.lockHint);
         host::Node& unlock = *lock.Find("unlockBtn");
-        unlock.SetActive(chapter.nextToUnlock);
+        unlock.SetActive(chapter.nextToUnlock && chapter.previousDone);
         MainManager& main = Context().main;
         PartAt<CostButton>(lock, "unlockBtn", "unlock button")
             .SetCost("Money", chapter.moneyCost, [&main] { return main.ItemNum(ids::kMoney); });

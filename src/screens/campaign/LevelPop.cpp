@@ -16,6 +16,7 @@
 #include "screens/battle/FightLaunch.h"
 
 #include <exception>
+#include <cmath>
 #include <string>
 
 namespace mg {
@@ -60,6 +61,17 @@ void LevelPop::ApplyInfo(int32_t levelId) {
     const auto& row = tables.TbLevelConfig().Get(levelId);
     levelId_ = levelId;
     PartAt<host::Text>(GetNode(), "Window/Title", "text").text = row.Title + " " + row.Name;
+    // The enemy's pools as the battle sums them, to set beside the team's line below.
+    double enemyAtk = 0.0;
+    double enemyHp = 0.0;
+    for (const auto& pair : row.SoldierList) {
+        if (const auto* soldier = tables.TbSoldierConfig().GetOrDefault(pair->Id)) {
+            enemyAtk += std::trunc(double(soldier->BaseAtk) * pair->Num);
+            enemyHp += std::trunc(double(soldier->BaseHp) * pair->Num);
+        }
+    }
+    PartAt<host::Text>(GetNode(), "Window/EnemyLabel", "text").text =
+        "敌方兵力  攻击 " + MathTools::GetAbbrevateNum(enemyAtk) + "   生命 " + MathTools::GetAbbrevateNum(enemyHp);
     for (int i = 0; i < kEnemySlots; ++i) {
         host::Node& slot = *GetNode().Find("Window/Enemy/Enemy" + std::to_string(i + 1));
         const bool used = i < static_cast<int>(row.SoldierList.size());

@@ -146,7 +146,7 @@ void MapPanel::ShowUnlock() {
     if (auto* scroll = map.GetComponent<host::ScrollList>()) scroll->SetOffset(scroll->Offset());  // within the new size
     if (chapter.unlocked) return;
     PartAt<host::Text>(unlock, "Hint", "text").text = chapter.lockHint;
-    unlock.Find("unlockBtn")->SetActive(chapter.nextToUnlock);
+    unlock.Find("unlockBtn")->SetActive(chapter.nextToUnlock && chapter.previousDone);
     MainManager& main = Context().main;
     PartAt<CostButton>(unlock, "unlockBtn", "unlock button").SetCost("Money", chapter.moneyCost, main.ItemNum(ids::kMoney));
     auto& badge = PartAt<RedDotInfo>(unlock, "unlockBtn/Badge", "badge");

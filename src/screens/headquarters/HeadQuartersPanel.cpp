@@ -196,7 +196,7 @@ void HeadQuartersPanel::AskRecruit(int32_t id) {
     }
     auto* pop = Context().pages.OpenPage<SliderPopCpt>(PageName::SliderPop);
     if (!pop) return;
-    pop->ApplyInfo({1, most, 1, 1, [this, id](int64_t n) { model_->Recruit(id, int32_t(n)); }, "招募数量"});
+    pop->ApplyInfo({1, most, 1, model_->SuggestedRecruits(id), [this, id](int64_t n) { model_->Recruit(id, int32_t(n)); }, "招募数量"});
 }
 
 void HeadQuartersPanel::AskMove(int32_t id, bool into) {
