@@ -8,12 +8,14 @@
 
 #include "config/GameIds.h"
 #include "config/Tables.h"
+#include "framework/PageManager.h"
 #include "rules/MathTools.h"
 #include "host/audio/AudioSource.h"
 #include "host/audio/SilentAudioDevice.h"
 #include "host/ui/Node.h"
 #include "host/ui/Text.h"
 #include "rules/MainManager.h"
+#include "screens/campaign/LevelPop.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,9 @@ TEST_F(CampaignPanelTest, AnOpenLevelShowsItsArmyAndRewardALockedOneOnlyTips) {
     EXPECT_TRUE(screens->Scene().Find(pop + "Reward/Item3")->ActiveSelf());
     EXPECT_FALSE(screens->Scene().Find(pop + "Reward/Item4")->ActiveSelf());
     EXPECT_NE(text("Team").find("攻击"), std::string::npos);
+    // Five enemy 小弟: the battle's pools of 10 attack and 50 hit points each.
+    EXPECT_EQ(text("EnemyLabel"), "敌方兵力  攻击 50   生命 250");
+    EXPECT_EQ(text("Hint"), "") << "no team yet: the fight button says what to do";
     ASSERT_TRUE(ClickNode(screens->Scene(), pop + "closeBtn"));
     Frames(30);
     EXPECT_EQ(screens->Scene().Find("UGUI/Popups/LevelPop"), nullptr);
@@ -131,4 +136,26 @@ TEST_F(CampaignPanelTest, TheBackButtonReturnsToTheMainPanel) {
 }
 
 }  // namespace
+TEST_F(CampaignPanelTest, AnEnemyStrongerThanTheTeamIsSaidWithWhatWouldHelp) {
+    MainManager& m = game->Main();
+    m.AddSoldier(1001, 10, 2);  // the ten starting soldiers into the team
+    struct Case {
+        int32_t level;
+        const char* hint;
+    };
+    for (const Case c : {Case{1001, ""},
+                         // 1-10 outweighs ten 小弟; the next kind's order comes from 1-2.
+                         Case{1010, "敌军更强。提示：需要更强的兵种。通关1-2可获得棍棒打手招募令，解锁棍棒打手"}}) {
+        auto* pop = screens->Screens().Context().pages.OpenPage<LevelPop>(PageName::LevelPop);
+        ASSERT_NE(pop, nullptr);
+        pop->ApplyInfo(c.level);
+        Frames(2);
+        const host::Node* hint = screens->Scene().Find("UGUI/Popups/LevelPop/Window/Hint");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->GetComponent<host::Text>()->text, c.hint) << c.level;
+        pop->CloseSelf();
+        Frames(30);
+    }
+}
+
 }  // namespace mg::app

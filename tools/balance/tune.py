@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
-"""Writes the campaign and the long-run sinks of the bundled tables from a few numbers.
+"""Tunes the bundled tables with the player bot: the long-run sinks and the campaign.
 
-The campaign is placed on a strength curve: the team strength (attack times hit points) the
-player bot reached in each session of a run (`mousegang bot --offline-every 10:8`, its
-timeline.csv). Each level is given the session it should fall in; its enemy is made a little
-weaker than the strength of that session, and its money reward a share of that session's
-income. Running the bot on the new tables and tuning again with its timeline moves the curve
-to where the new tables put it; a few rounds settle it.
+    python3 tools/balance/tune.py --sinks                      # trainings and industries
+    python3 tools/balance/tune.py --calibrate build/bench/mousegang [--work DIR]
+    python3 tools/balance/tune.py --report OUT/timeline.csv    # a run against the schedule
 
-    python3 tools/balance/tune.py --curve OUT/timeline.csv [--assets assets]
-    python3 tools/balance/tune.py --sinks-only          # trainings and industries only
+--sinks lengthens the headquarters trainings and the industries after the levels written by hand
+(force and endurance grow by a share of themselves each level, as their cost does), so that the
+money of every session has something to go to.
 
-The schedule, the enemy mixes, the names and the rewards are in the tables below.
+--calibrate places the campaign chapter by chapter on runs of the bot (`mousegang bot
+--offline-every 10:8`: ten minutes of play, eight hours away, three sessions a day). Each chapter
+lasts the sessions CHAPTERS gives it (and at least one more than the chapter before took); its
+enemies are made from its mix of kinds, from half the team's strength (attack times hit points)
+at its unlock to the strength of the session its last level should fall in; its rewards pay a
+share of that session's income. Chapter 1 stays as written by hand: the tutorial is played on it.
+The bot, its seed and the tables decide every run, so the same command gives the same tables.
 """
 import argparse
 import csv
@@ -36,9 +40,6 @@ CHAPTERS = [
     (10, "第十章 鼠王加冕", 11, 8, {1007: 0.6, 1006: 0.3, 1005: 0.1}),
 ]
 
-# The enemy of chapter 1 stays as it was written by hand: the tutorial is played on it.
-KEEP_CHAPTER_1 = True
-
 # New level names for the chapters that had none.
 NEW_LEVEL_NAMES = {
     6: ["霓虹初现", "舞厅暗哨", "夜总会后门", "灯牌之下", "地下酒窖", "霓虹女王", "不夜长街", "迷城之主"],
@@ -52,8 +53,6 @@ NEW_LEVEL_NAMES = {
 # The stronger kinds open at the end of a chapter, so that the next chapter is played with them.
 KIND_ORDERS = {1002: 10302, 1007: 10303, 2010: 10304, 3010: 10305, 5010: 10306, 7008: 10307}
 
-# What share of an enemy the team's strength must exceed: the enemy is this much of the curve.
-ENEMY_SHARE = 0.8
 # Money a level pays, in hours of the income of its session.
 MONEY_HOURS = 0.4
 # The first level of a chapter against the strength of its unlock session, and the last against
@@ -128,17 +127,6 @@ def at(curve, s):
     return curve[n] * rate ** (s - n)
 
 
-def schedule():
-    """The session each level should fall in: chapter by chapter, spread over its sessions."""
-    out = []
-    start = 0
-    for cid, _, sessions, levels, _ in CHAPTERS:
-        for j in range(1, levels + 1):
-            out.append((cid, j, start + math.ceil(j * sessions / levels)))
-        start += sessions
-    return out
-
-
 def enemy(mix, target, soldiers):
     atk = sum(w * soldiers[k]["BaseAtk"] for k, w in mix.items())
     hp = sum(w * soldiers[k]["BaseHp"] for k, w in mix.items())
@@ -162,80 +150,6 @@ def extras(cid, j, levels):
     return cycle[(j - 1) % len(cycle)]
 
 
-def tune_campaign(assets, curve_paths, factors=None):
-    factors = factors or {}
-    # Several runs: their geometric mean, which keeps the rounds of tuning from swinging.
-    curves = [read_curve(p) for p in curve_paths]
-    n = min(len(c[0]) for c in curves)
-    strength = [math.exp(sum(math.log(max(c[0][k], 1.0)) for c in curves) / len(curves)) for k in range(n)]
-    income = [math.exp(sum(math.log(max(c[1][k], 1.0)) for c in curves) / len(curves)) for k in range(n)]
-    soldiers = {r["Id"]: r for r in load(assets, "soldier_tbsoldierconfig")}
-    old_levels = {r["Id"]: r for r in load(assets, "level_tblevelconfig")}
-    old_chapters = {r["Id"]: r for r in load(assets, "level_tbchapterconfig")}
-    levels, chapters = [], []
-    fame_total = 0
-    previous = None
-    by_chapter = {}
-    for cid, j, session in schedule():
-        by_chapter.setdefault(cid, []).append((j, session))
-    chapter_start = 0
-    for cid, name, sessions, count, mix in CHAPTERS:
-        ids = []
-        fame_before = fame_total
-        for j, session in by_chapter[cid]:
-            lid = cid * 1000 + j
-            ids.append(lid)
-            old = old_levels.get(lid)
-            row = {
-                "Id": lid,
-                "Name": old["Name"] if old else {"key": "level_%d_name" % lid, "text": NEW_LEVEL_NAMES[cid][j - 1]},
-                "PreviousId": previous,
-                "BelongChapter": cid,
-                "Title": "%d-%d" % (cid, j),
-            }
-            if cid == 1 and KEEP_CHAPTER_1:
-                row["SoldierList"] = old["SoldierList"]
-                row["Reward"] = old["Reward"]
-            else:
-                target = ENEMY_SHARE * factors.get(cid, 1.0) * at(strength, session)
-                # Never weaker than the level before it.
-                if levels:
-                    prev = levels[-1]
-                    pa = sum(soldiers[p["Id"]]["BaseAtk"] * p["Num"] for p in prev["SoldierList"])
-                    ph = sum(soldiers[p["Id"]]["BaseHp"] * p["Num"] for p in prev["SoldierList"])
-                    target = max(target, pa * ph * 1.04)
-                row["SoldierList"] = enemy(mix, target, soldiers)
-                boss = 2 if j in (count // 2, count) else 1
-                fame = int(round2(FAME_BASE * FAME_GROWTH ** (cid - 2) * boss))
-                money = round2(MONEY_HOURS * at(income, session) * boss)
-                rest = extras(cid, j, count)
-                if rest is None:
-                    rest = [p for p in old["Reward"] if p["Id"] not in (10001, 10003)]
-                for lvl, order in KIND_ORDERS.items():
-                    if lvl == lid:
-                        rest = [{"Id": order, "Num": 1}] + [p for p in rest if p["Id"] not in KIND_ORDERS.values()]
-                rest = [p for p in rest if p["Id"] not in KIND_ORDERS.values() or KIND_ORDERS.get(lid) == p["Id"]]
-                if not rest:
-                    rest = [{"Id": 10101, "Num": 15}]
-                row["Reward"] = [{"Id": 10001, "Num": money}, {"Id": 10003, "Num": fame}] + rest
-            for p in row["Reward"]:
-                if p["Id"] == 10003:
-                    fame_total += p["Num"]
-            levels.append(row)
-            previous = lid
-        old = old_chapters.get(cid)
-        chapters.append({
-            "Id": cid,
-            "Name": old["Name"] if old else {"key": "chapter_%d_name" % cid, "text": name},
-            "FameLimit": 0 if cid == 1 else int(round2(fame_before * 0.9)),
-            "LevelList": ids,
-            "ItemCost": {"Id": 10001, "Num": 0 if cid == 1 else round2(1.0 * at(income, chapter_start))},
-        })
-        chapter_start += sessions
-    save(assets, "level_tblevelconfig", levels)
-    save(assets, "level_tbchapterconfig", chapters)
-
-
 # How much force and endurance each level of their trainings multiplies.
 GLOBAL_GROWTH = 1.025
 
@@ -246,9 +160,6 @@ MOST_COST = 2_000_000_000
 FIRST_INDUSTRY_LEVELS = {1: 10, 2: 10, 3: 12, 4: 12, 5: 15, 6: 15, 7: 20, 8: 20}
 INDUSTRY_MORE_LEVELS = 20
 
-
-def ladder(first, ratio, n):
-    return [round2(first * ratio ** i) for i in range(n)]
 
 
 def tune_sinks(assets):
@@ -297,12 +208,10 @@ def tune_sinks(assets):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--assets", default=os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
-    ap.add_argument("--curve", nargs="+", help="timeline.csv of one or more bot runs to place the campaign on")
     ap.add_argument("--sinks", action="store_true", help="lengthen the trainings and industries")
     ap.add_argument("--report", help="timeline.csv of a bot run to set against the schedule")
     ap.add_argument("--calibrate", metavar="MOUSEGANG", help="place the chapters one by one on runs of this bot")
     ap.add_argument("--work", default="/tmp/mousegang-tune", help="where the calibration runs write")
-    ap.add_argument("--factors", help="JSON object: chapter id -> how much stronger its enemies are made")
     args = ap.parse_args()
     if args.report:
         report(args.report)
@@ -311,26 +220,7 @@ def main():
         tune_sinks(args.assets)
     if args.calibrate:
         calibrate(args.assets, args.calibrate, args.work)
-    if args.curve:
-        factors = {int(k): v for k, v in json.loads(args.factors).items()} if args.factors else None
-        tune_campaign(args.assets, args.curve, factors)
 
-
-
-def chapter_lengths(path):
-    """Game days from each chapter's unlock to the next's (the last: to the last level)."""
-    rows = list(csv.DictReader(open(path, encoding="utf-8")))
-    first, won = {}, {}
-    for r in rows:
-        first.setdefault(int(r["chapter"]), float(r["game_seconds"]))
-        won.setdefault(int(r["level_id"]), float(r["game_seconds"]))
-    last = CHAPTERS[-1][0] * 1000 + CHAPTERS[-1][3]
-    out = {}
-    for cid, *_ in CHAPTERS:
-        end = first.get(cid + 1, won.get(last) if cid == CHAPTERS[-1][0] else None)
-        if cid in first and end is not None:
-            out[cid] = (end - first[cid]) / 86400
-    return out
 
 
 def first_sessions(path):
@@ -342,7 +232,7 @@ def first_sessions(path):
     return out
 
 
-def calibrate(assets, mousegang, work, seed=1, tries=6):
+def calibrate(assets, mousegang, work, seed=1, tries=7):
     """Places the chapters one after another on runs of the bot.
 
     Chapter k is placed on a run in which the chapters before it are as placed and it and the
@@ -374,6 +264,7 @@ def calibrate(assets, mousegang, work, seed=1, tries=6):
     placed = {}  # chapter -> (unlock session, strength curve, income curve, last level's scale)
     write_campaign(assets, placed)
     timeline = run("chapter2", CHAPTERS[0][2] + CHAPTERS[1][2] + 12)
+    previous_length = first_sessions(timeline).get(2, CHAPTERS[0][2])
     for index, (cid, _, sessions, count, _) in enumerate(CHAPTERS):
         if cid == 1:
             continue
@@ -381,19 +272,23 @@ def calibrate(assets, mousegang, work, seed=1, tries=6):
         if unlocked is None:
             raise SystemExit("chapter %d was never unlocked in %s" % (cid, timeline))
         strength, income = read_curve(timeline)
+        # Each chapter longer than the one before, even when that one came out longer than planned.
+        sessions = max(sessions, previous_length + 1)
         want = unlocked + sessions
         last_chapter = index == len(CHAPTERS) - 1
         low, high = None, None  # scales known to end too early / too late
         scale = 1.0
         best = None  # (miss, scale, timeline)
         for attempt in range(tries):
-            placed[cid] = (unlocked, strength, income, scale)
+            placed[cid] = (unlocked, strength, income, scale, sessions)
             write_campaign(assets, placed)
             tl = run("chapter%d-%d" % (cid, attempt), want + 12)
             got = ends(tl, cid, count, last_chapter)
             print("chapter %d: unlocked in session %d, scale %.3f ends in %s (wanted %d)" % (cid, unlocked, scale, got, want),
                   flush=True)
             miss = abs((got if got is not None else want + 12) - want) + (0.5 if got is not None and got < want else 0)
+            if got is not None and got - unlocked <= previous_length:
+                miss += 100  # not longer than the chapter before: only if nothing else is found
             if best is None or miss < best[0]:
                 best = (miss, scale, tl)
             if got == want:
@@ -404,7 +299,9 @@ def calibrate(assets, mousegang, work, seed=1, tries=6):
                 high = scale
             scale = math.sqrt(low * high) if low and high else (scale * 1.6 if high is None else scale / 1.6)
         _, scale, timeline = best
-        placed[cid] = (unlocked, strength, income, scale)
+        placed[cid] = (unlocked, strength, income, scale, sessions)
+        got = ends(timeline, cid, count, last_chapter)
+        previous_length = (got - unlocked) if got is not None else sessions
     write_campaign(assets, placed)
 
 
@@ -422,7 +319,7 @@ def write_campaign(assets, placed):
         fame_before = fame_total
         chapter_cost = 0
         if cid in placed:
-            unlocked, strength, income, scale = placed[cid]
+            unlocked, strength, income, scale, sessions = placed[cid]
             end = unlocked + sessions
             # The last level between the strength of the session before its own and of its own.
             last = math.sqrt(at(strength, end - 1) * at(strength, end)) * LAST_LEVEL_SHARE * scale

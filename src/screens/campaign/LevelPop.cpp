@@ -11,6 +11,7 @@
 #include "host/ui/Node.h"
 #include "host/ui/Text.h"
 #include "rules/MainManager.h"
+#include "rules/FightResultModel.h"
 #include "rules/MathTools.h"
 #include "screens/ScreenParts.h"
 #include "screens/battle/FightLaunch.h"
@@ -54,6 +55,16 @@ void LevelPop::ShowTeam() {
     const PlayerData& player = Context().main.Player();
     PartAt<host::Text>(GetNode(), "Window/Team", "text").text =
         "我方队伍  攻击 " + MathTools::GetAbbrevateNum(player.TeamAtk) + "   生命 " + MathTools::GetAbbrevateNum(player.TeamHp);
+    // Against a stronger enemy (attack times hit points), what would make the team stronger.
+    std::string hint;
+    std::vector<SoldierPair> team;
+    for (const auto& [id, soldier] : player.Soldiers) {
+        if (soldier.BattleNum > 0) team.emplace_back(id, soldier.BattleNum);
+    }
+    if (!team.empty() && double(player.TeamAtk) * double(player.TeamHp) < enemyAtk_ * enemyHp_) {
+        hint = "敌军更强。" + FightResultModel::LossHint(Context().main.Tables(), player, team);
+    }
+    PartAt<host::Text>(GetNode(), "Window/Hint", "text").text = hint;
 }
 
 void LevelPop::ApplyInfo(int32_t levelId) {
@@ -72,6 +83,9 @@ void LevelPop::ApplyInfo(int32_t levelId) {
     }
     PartAt<host::Text>(GetNode(), "Window/EnemyLabel", "text").text =
         "敌方兵力  攻击 " + MathTools::GetAbbrevateNum(enemyAtk) + "   生命 " + MathTools::GetAbbrevateNum(enemyHp);
+    enemyAtk_ = enemyAtk;
+    enemyHp_ = enemyHp;
+    ShowTeam();
     for (int i = 0; i < kEnemySlots; ++i) {
         host::Node& slot = *GetNode().Find("Window/Enemy/Enemy" + std::to_string(i + 1));
         const bool used = i < static_cast<int>(row.SoldierList.size());

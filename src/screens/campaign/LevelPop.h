@@ -31,6 +31,8 @@ private:
     void ShowTeam();
 
     int32_t levelId_ = 0;
+    double enemyAtk_ = 0.0;  // the enemy's pools as the battle sums them
+    double enemyHp_ = 0.0;
     std::shared_ptr<const host::SpriteSheet> catIcons_;
     host::Subscription fight_;
     host::Subscription close_;
