@@ -31,7 +31,7 @@ namespace {
 constexpr const char* kFight = "UGUI/Popups/FightPop/";
 constexpr const char* kResult = "UGUI/Popups/FightResultPop/Window/";
 constexpr const char* kLevelPop = "UGUI/Popups/LevelPop/";
-constexpr int32_t kLastLevel = 5010;  // the largest army of the bundled levels
+constexpr int32_t kLastLevel = 5010;  // an army far beyond a new player's
 
 class BattleScreenTest : public test::ScreenSessionWorld {
 protected:
@@ -168,6 +168,8 @@ TEST_F(BattleScreenTest, ALevelFarTooStrongIsLostWithoutRewardAndTheTeamIsGone) 
     EXPECT_EQ(TextAt(std::string(kResult) + "RewardNote"), "战斗失败，没有奖励");
     for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(RewardShown(slot)) << slot;
     EXPECT_EQ(TextAt(std::string(kResult) + "Losses"), "街头小弟 -20");
+    // Only the first kind is open: the result says where the next one comes from.
+    EXPECT_EQ(TextAt(std::string(kResult) + "Hint"), "提示：需要更强的兵种。通关1-2可获得棍棒打手招募令，解锁棍棒打手");
     EXPECT_TRUE(TeamNow().empty());
     const auto* level = M().Player().LevelList.Find(kLastLevel);
     EXPECT_TRUE(level == nullptr || !level->isCompleted);

@@ -123,7 +123,7 @@ TEST_F(HeadQuartersPanelTest, TrainingLevelsUpFromItsTab) {
     ASSERT_TRUE(Tap(std::string(kPanel) + "tabs/Tab2"));
     Frames(5);
     const std::string row = std::string(kPanel) + "Trainings/List/Content/Row0/";
-    EXPECT_NE(TextAt(row + "Name").find("Lv.0/20"), std::string::npos) << TextAt(row + "Name");
+    EXPECT_NE(TextAt(row + "Name").find("Lv.0/60"), std::string::npos) << TextAt(row + "Name");
 
     Money(100);  // the first level costs 150
     Frames(2);
@@ -137,7 +137,7 @@ TEST_F(HeadQuartersPanelTest, TrainingLevelsUpFromItsTab) {
     ASSERT_TRUE(Tap(row + "levelBtn"));
     Frames(5);
     EXPECT_DOUBLE_EQ(M().ItemNum(ids::kMoney), 50.0);
-    EXPECT_NE(TextAt(row + "Name").find("Lv.1/20"), std::string::npos) << TextAt(row + "Name");
+    EXPECT_NE(TextAt(row + "Name").find("Lv.1/60"), std::string::npos) << TextAt(row + "Name");
     EXPECT_NE(TextAt(row + "Detail").find("当前 +0.5"), std::string::npos) << TextAt(row + "Detail");
 }
 

@@ -134,13 +134,13 @@ TEST(PlayByScript, ANewPlayersFirstMinutesShowInTheStateAndOnScreen) {
     EXPECT_EQ(int64_t(state["GoodsList"]["1"]["CurrentNumMax"]), 2);
 
     EXPECT_EQ(TextAt(dir / "headquarters.json", "UGUI/Panels/HeadQuartersPanel/Trainings/List/Content/Row0/Name"),
-              "街头小弟·刀法  Lv.1/20");
+              "街头小弟·刀法  Lv.1/60");
     EXPECT_NE(TextAt(dir / "headquarters.json", "UGUI/Panels/HeadQuartersPanel/Team/Text").find("已上阵 100/100"), std::string::npos);
     EXPECT_EQ(TextAt(dir / "result.json", "UGUI/Popups/FightResultPop/Window/Title"), "胜利");
     const std::string held = TextAt(dir / "market.json", "UGUI/Panels/BusinessPanel/Market/List/Content/Row0/Held");
     EXPECT_EQ(held.rfind("持有 1", 0), 0u) << held;
     EXPECT_EQ(TextAt(dir / "market.json", "UGUI/Panels/BusinessPanel/Market/List/Content/Row0/Limit"), "本期限购：2/500");
-    EXPECT_EQ(TextAt(dir / "market.json", "UGUI/Panels/BusinessPanel/List/Content/Row0/Name"), "鼠街小吃摊  Lv.1/10");
+    EXPECT_EQ(TextAt(dir / "market.json", "UGUI/Panels/BusinessPanel/List/Content/Row0/Name"), "鼠街小吃摊  Lv.1/30");
     const std::string detail = TextsUnder(dir / "detail.json", "UGUI/Popups/GeneralItemDetialPop/");
     EXPECT_NE(detail.find("钻石"), std::string::npos) << detail;
     fs::remove_all(dir);

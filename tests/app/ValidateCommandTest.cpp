@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                "[1001, 1002, 1003, 1004]", "level_tbchapterconfig[0].LevelList: chapter 1 lists 4 levels"},
         Broken{"missing_soldier", "Config/level_tblevelconfig.json", "\"SoldierList\": [{\"Id\": 1001",
                "\"SoldierList\": [{\"Id\": 9999", "level_tblevelconfig[0].SoldierList[0].Id"},
-        Broken{"income_too_short", "Config/business_tbindustryconfig.json", "\"MaxLevel\": 10", "\"MaxLevel\": 11",
-               "business_tbindustryconfig[0].Income: holds 11 entries, needs 12"},
+        Broken{"income_too_short", "Config/business_tbindustryconfig.json", "\"MaxLevel\": 30", "\"MaxLevel\": 31",
+               "business_tbindustryconfig[0].Income: holds 31 entries, needs 32"},
         Broken{"no_money_item", "Config/item_tbitemconfig.json", "\"Id\": 10001,", "\"Id\": 19001,",
                "item_tbitemconfig: no row 10001; the game relies on it as money"},
         // The text ids the screen templates show.
@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                "business_tbindustryconfig[0].Income[0].Num: income 2147483647 with the business bonus"},
         // An extra member is ignored, so this leaves the first industry without any income.
         Broken{"income_empty", "Config/business_tbindustryconfig.json", "\"Income\": [", "\"Income\": [], \"Unused\": [",
-               "business_tbindustryconfig[0].Income: holds 0 entries, needs 11"},
-        Broken{"max_level_huge", "Config/business_tbindustryconfig.json", "\"MaxLevel\": 10", "\"MaxLevel\": 2147483647",
-               "business_tbindustryconfig[0].Income: holds 11 entries, needs 2147483648"},
+               "business_tbindustryconfig[0].Income: holds 0 entries, needs 31"},
+        Broken{"max_level_huge", "Config/business_tbindustryconfig.json", "\"MaxLevel\": 30", "\"MaxLevel\": 2147483647",
+               "business_tbindustryconfig[0].Income: holds 31 entries, needs 2147483648"},
         Broken{"mouse_growth_overflows", "Config/mouse_tbmouseconst.json", "\"MaxGrowProperty\": [2, 3, 5, 7, 9]",
                "\"MaxGrowProperty\": [2, 3, 5, 7, 99999999]",
                "mouse_tbmouseconst[0].MaxGrowProperty[4]: star 5: an attribute reaches "},
@@ -157,8 +157,8 @@ TEST(Validate, BundledDataPassesWithOneLine) {
 // a count of the rest, --all lists both.
 TEST(Validate, AllListsEveryProblem) {
     const fs::path assets = mg::app::test::CopyOfAssets("validate_all");
-    ASSERT_TRUE(mg::app::test::Patch(assets / "Config" / "business_tbindustryconfig.json", "\"MaxLevel\": 10",
-                                     "\"MaxLevel\": 11"));
+    ASSERT_TRUE(mg::app::test::Patch(assets / "Config" / "business_tbindustryconfig.json", "\"MaxLevel\": 30",
+                                     "\"MaxLevel\": 31"));
     const auto run = [&](std::vector<std::string> args) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(mg::app::Main(std::move(args)), 1);
@@ -171,7 +171,7 @@ TEST(Validate, AllListsEveryProblem) {
 
     const std::string all = run({"validate", "--assets", assets.string(), "--all"});
     EXPECT_NE(all.find("[0].Income"), std::string::npos) << all;
-    EXPECT_NE(all.find("[0].CostItem: holds 10 entries, needs 11"), std::string::npos) << all;
+    EXPECT_NE(all.find("[0].CostItem: holds 30 entries, needs 31"), std::string::npos) << all;
     EXPECT_EQ(all.find("more problem"), std::string::npos) << all;
     fs::remove_all(assets);
 }

@@ -36,8 +36,7 @@ CHAPTERS = [
     (6, "第六章 霓虹迷城", 7, 8, {1006: 0.4, 1005: 0.4, 1004: 0.2}),
     (7, "第七章 钱庄风暴", 8, 8, {1006: 0.45, 1005: 0.3, 1007: 0.25}),
     (8, "第八章 商会夺权", 9, 8, {1007: 0.4, 1006: 0.4, 1005: 0.2}),
-    (9, "第九章 百鼠围城", 10, 8, {1007: 0.5, 1006: 0.35, 1004: 0.15}),
-    (10, "第十章 鼠王加冕", 11, 8, {1007: 0.6, 1006: 0.3, 1005: 0.1}),
+    (9, "第九章 鼠王加冕", 10, 8, {1007: 0.5, 1006: 0.35, 1004: 0.15}),
 ]
 
 # New level names for the chapters that had none.
@@ -45,8 +44,7 @@ NEW_LEVEL_NAMES = {
     6: ["霓虹初现", "舞厅暗哨", "夜总会后门", "灯牌之下", "地下酒窖", "霓虹女王", "不夜长街", "迷城之主"],
     7: ["钱庄探路", "柜台交锋", "金库外围", "账房夜袭", "押运车队", "钱庄大掌柜", "金库铁门", "钱庄风暴眼"],
     8: ["商会请柬", "议事厅外", "长老护卫", "商会密库", "夺印之夜", "商会会长", "百货大楼", "商会易主"],
-    9: ["城外烽烟", "百鼠先锋", "护城河畔", "城门血战", "城墙之上", "百鼠统领", "内城巷战", "围城终战"],
-    10: ["加冕前夜", "王宫外庭", "禁卫长廊", "王座阶前", "旧王亲卫", "鼠王替身", "王冠之争", "鼠王加冕"],
+    9: ["百鼠围城", "王宫外庭", "禁卫长廊", "王座阶前", "旧王亲卫", "鼠王替身", "王冠之争", "鼠王加冕"],
 }
 
 # Which recruitment order a level pays (the kind it opens), and other fixed drops.
@@ -61,6 +59,9 @@ FIRST_LEVEL_SHARE = 0.5
 LAST_LEVEL_SHARE = 1.0
 # What a chapter costs, in hours of the income of its unlock session.
 CHAPTER_COST_HOURS = 1.0
+# When no strength of a chapter's last level lands it in its session, the chapter's first levels
+# are made weaker or stronger by these in turn: the way there changes when the end falls.
+FIRST_SHARES = [1.0, 0.8, 1.25]
 # Fame a level pays: chapter 1 as written, then growing by chapter.
 FAME_BASE = 160
 FAME_GROWTH = 1.45
@@ -212,6 +213,8 @@ def main():
     ap.add_argument("--report", help="timeline.csv of a bot run to set against the schedule")
     ap.add_argument("--calibrate", metavar="MOUSEGANG", help="place the chapters one by one on runs of this bot")
     ap.add_argument("--work", default="/tmp/mousegang-tune", help="where the calibration runs write")
+    ap.add_argument("--resume", type=int, default=0, metavar="K",
+                    help="keep the chapters before K as the last calibration in --work placed them")
     args = ap.parse_args()
     if args.report:
         report(args.report)
@@ -219,7 +222,7 @@ def main():
     if args.sinks:
         tune_sinks(args.assets)
     if args.calibrate:
-        calibrate(args.assets, args.calibrate, args.work)
+        calibrate(args.assets, args.calibrate, args.work, resume=args.resume)
 
 
 
@@ -232,7 +235,7 @@ def first_sessions(path):
     return out
 
 
-def calibrate(assets, mousegang, work, seed=1, tries=7):
+def calibrate(assets, mousegang, work, seed=1, tries=7, resume=0):
     """Places the chapters one after another on runs of the bot.
 
     Chapter k is placed on a run in which the chapters before it are as placed and it and the
@@ -261,12 +264,27 @@ def calibrate(assets, mousegang, work, seed=1, tries=7):
             return None
         return first_sessions(timeline).get(cid + 1)
 
-    placed = {}  # chapter -> (unlock session, strength curve, income curve, last level's scale)
+    placed = {}  # chapter -> (unlock session, strength curve, income curve, last level's scale, sessions)
+    state = os.path.join(work, "placed.json")
+    resumed = {}
+    if resume and os.path.exists(state):
+        with open(state, encoding="utf-8") as f:
+            saved = json.load(f)
+        resumed = {int(k): tuple(v) for k, v in saved["placed"].items() if int(k) < resume}
     write_campaign(assets, placed)
-    timeline = run("chapter2", CHAPTERS[0][2] + CHAPTERS[1][2] + 12)
-    previous_length = first_sessions(timeline).get(2, CHAPTERS[0][2])
+    timeline = run("chapter2", CHAPTERS[0][2] + CHAPTERS[1][2] + 12) if 2 not in resumed else None
+    previous_length = first_sessions(timeline).get(2, CHAPTERS[0][2]) if timeline else None
     for index, (cid, _, sessions, count, _) in enumerate(CHAPTERS):
         if cid == 1:
+            continue
+        if cid in resumed:
+            # Placed by an earlier calibration: keep it, and take its kept run for the next chapter.
+            kept = resumed[cid]
+            if len(kept) == 7:  # from before the first level's share was searched too
+                kept = tuple(kept[:5]) + (1.0,) + tuple(kept[5:])
+            placed[cid] = kept[:6]
+            timeline = kept[6]
+            previous_length = kept[7]
             continue
         unlocked = first_sessions(timeline).get(cid)
         if unlocked is None:
@@ -276,21 +294,24 @@ def calibrate(assets, mousegang, work, seed=1, tries=7):
         sessions = max(sessions, previous_length + 1)
         want = unlocked + sessions
         last_chapter = index == len(CHAPTERS) - 1
-        low, high = None, None  # scales known to end too early / too late
-        scale = 1.0
-        best = None  # (miss, scale, timeline)
-        for attempt in range(tries):
-            placed[cid] = (unlocked, strength, income, scale, sessions)
+        best = None  # (miss, scale, timeline, first share)
+        runs = 0
+        for first_share in FIRST_SHARES:
+          low, high = None, None  # scales known to end too early / too late
+          scale = 1.0
+          for attempt in range(tries):
+            placed[cid] = (unlocked, strength, income, scale, sessions, first_share)
             write_campaign(assets, placed)
-            tl = run("chapter%d-%d" % (cid, attempt), want + 12)
+            tl = run("chapter%d-%d" % (cid, runs), want + 12)
+            runs += 1
             got = ends(tl, cid, count, last_chapter)
-            print("chapter %d: unlocked in session %d, scale %.3f ends in %s (wanted %d)" % (cid, unlocked, scale, got, want),
-                  flush=True)
+            print("chapter %d: unlocked in session %d, first %.2f scale %.3f ends in %s (wanted %d)" % (
+                cid, unlocked, first_share, scale, got, want), flush=True)
             miss = abs((got if got is not None else want + 12) - want) + (0.5 if got is not None and got < want else 0)
             if got is not None and got - unlocked <= previous_length:
                 miss += 100  # not longer than the chapter before: only if nothing else is found
             if best is None or miss < best[0]:
-                best = (miss, scale, tl)
+                best = (miss, scale, tl, first_share)
             if got == want:
                 break
             if got is not None and got < want:
@@ -298,10 +319,19 @@ def calibrate(assets, mousegang, work, seed=1, tries=7):
             else:
                 high = scale
             scale = math.sqrt(low * high) if low and high else (scale * 1.6 if high is None else scale / 1.6)
-        _, scale, timeline = best
-        placed[cid] = (unlocked, strength, income, scale, sessions)
+          if best[0] == 0:
+              break
+        _, scale, timeline, first_share = best
+        placed[cid] = (unlocked, strength, income, scale, sessions, first_share)
         got = ends(timeline, cid, count, last_chapter)
         previous_length = (got - unlocked) if got is not None else sessions
+        saving = {str(k): list(v) for k, v in placed.items()}
+        saving[str(cid)] = list(placed[cid]) + [timeline, previous_length]
+        for k, v in resumed.items():
+            saving[str(k)] = list(v) if len(v) == 8 else list(v[:5]) + [1.0] + list(v[5:])
+        resumed[cid] = tuple(saving[str(cid)])
+        with open(state, "w", encoding="utf-8") as f:
+            json.dump({"placed": {k: v for k, v in saving.items() if len(v) == 8}}, f)
     write_campaign(assets, placed)
 
 
@@ -319,11 +349,11 @@ def write_campaign(assets, placed):
         fame_before = fame_total
         chapter_cost = 0
         if cid in placed:
-            unlocked, strength, income, scale, sessions = placed[cid]
+            unlocked, strength, income, scale, sessions, first_share = placed[cid]
             end = unlocked + sessions
             # The last level between the strength of the session before its own and of its own.
             last = math.sqrt(at(strength, end - 1) * at(strength, end)) * LAST_LEVEL_SHARE * scale
-            first = at(strength, unlocked) * FIRST_LEVEL_SHARE
+            first = at(strength, unlocked) * FIRST_LEVEL_SHARE * first_share
             last = max(last, first * 1.5)
             chapter_cost = round2(CHAPTER_COST_HOURS * at(income, unlocked))
             last_income = at(income, end)
