@@ -8,6 +8,7 @@
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "rules/MainManager.h"
+#include "rules/MathTools.h"
 #include "rules/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST_F(TeamManagePopTest, StepsAndTheSliderMoveSoldiersAndTheTotalsFollow) {
     EXPECT_EQ(TextAt(std::string(kRow) + "Count"), Count(M().Player().GetSoldier(1001)));
     const int32_t oneAtk = M().Player().TeamAtk;
     EXPECT_GT(oneAtk, 0);
-    EXPECT_NE(TextAt(std::string(kPop) + "Team/Text").find("队伍攻击 " + NumberText(oneAtk)), std::string::npos)
+    EXPECT_NE(TextAt(std::string(kPop) + "Team/Text").find("队伍攻击 " + MathTools::GetAbbrevateNum(oneAtk)), std::string::npos)
         << TextAt(std::string(kPop) + "Team/Text");
 
     // The slider to its end: as many as the reserve and the team's places allow.
@@ -65,7 +66,7 @@ TEST_F(TeamManagePopTest, StepsAndTheSliderMoveSoldiersAndTheTotalsFollow) {
     EXPECT_LE(M().Player().SoldierValue, M().Player().SoldierValueMax);
     EXPECT_TRUE(full.Num == 0 || M().Player().SoldierValue + full.SoliderValue > M().Player().SoldierValueMax);
     EXPECT_GT(M().Player().TeamAtk, oneAtk);
-    EXPECT_NE(TextAt(std::string(kPop) + "Team/Text").find(NumberText(M().Player().TeamHp)), std::string::npos);
+    EXPECT_NE(TextAt(std::string(kPop) + "Team/Text").find(MathTools::GetAbbrevateNum(M().Player().TeamHp)), std::string::npos);
 
     // Half way back.
     const int32_t most = full.BattleNum;

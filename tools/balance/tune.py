@@ -36,7 +36,7 @@ CHAPTERS = [
     (6, "第六章 霓虹迷城", 7, 8, {1006: 0.4, 1005: 0.4, 1004: 0.2}),
     (7, "第七章 钱庄风暴", 8, 8, {1006: 0.45, 1005: 0.3, 1007: 0.25}),
     (8, "第八章 商会夺权", 9, 8, {1007: 0.4, 1006: 0.4, 1005: 0.2}),
-    (9, "第九章 鼠王加冕", 10, 8, {1007: 0.5, 1006: 0.35, 1004: 0.15}),
+    (9, "第九章 百鼠围城", 10, 8, {1007: 0.5, 1006: 0.35, 1004: 0.15}),
 ]
 
 # New level names for the chapters that had none.
@@ -44,7 +44,7 @@ NEW_LEVEL_NAMES = {
     6: ["霓虹初现", "舞厅暗哨", "夜总会后门", "灯牌之下", "地下酒窖", "霓虹女王", "不夜长街", "迷城之主"],
     7: ["钱庄探路", "柜台交锋", "金库外围", "账房夜袭", "押运车队", "钱庄大掌柜", "金库铁门", "钱庄风暴眼"],
     8: ["商会请柬", "议事厅外", "长老护卫", "商会密库", "夺印之夜", "商会会长", "百货大楼", "商会易主"],
-    9: ["百鼠围城", "王宫外庭", "禁卫长廊", "王座阶前", "旧王亲卫", "鼠王替身", "王冠之争", "鼠王加冕"],
+    9: ["城外烽烟", "百鼠先锋", "护城河畔", "城门血战", "城墙之上", "百鼠统领", "内城巷战", "围城终战"],
 }
 
 # Which recruitment order a level pays (the kind it opens), and other fixed drops.
@@ -187,8 +187,12 @@ def tune_sinks(assets):
             # Force and endurance (per mille) grow by a share of themselves each level, as their
             # cost does: the team's strength then keeps pace with the income all game long.
             r["Property"]["Values"] = [float(round(1000 * (GLOBAL_GROWTH ** (i + 1) - 1))) for i in range(top)]
+            what = "攻击力" if r["Id"] == 15 else "生命值"
+            r["Desc"]["text"] = "每级让全队%s再提升%g%%（逐级累乘）。" % (what, round((GLOBAL_GROWTH - 1) * 100, 2))
         else:
             r["Property"]["Values"] = [round(step * (i + 1), 2) for i in range(top)]
+            if r["Id"] <= 14:
+                r["Desc"]["text"] = r["Desc"]["text"].replace("（满级翻倍）", "（满级为基础的四倍）")
         r["CostItems"] = [{"Id": 10001, "Num": c} for c in keep + more]
     save(assets, "soldier_tbsoldiertrainconfig", trains)
 
@@ -235,7 +239,7 @@ def first_sessions(path):
     return out
 
 
-def calibrate(assets, mousegang, work, seed=1, tries=7, resume=0):
+def calibrate(assets, mousegang, work, seed=1, tries=10, resume=0):
     """Places the chapters one after another on runs of the bot.
 
     Chapter k is placed on a run in which the chapters before it are as placed and it and the

@@ -8,6 +8,7 @@
 #include "host/ui/Node.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
+#include "rules/MathTools.h"
 #include "rules/MainManager.h"
 #include "rules/NumberText.h"
 #include "screens/ScreenParts.h"
@@ -40,7 +41,8 @@ void TeamManagePop::Refresh() {
     for (auto& kind : model_->Soldiers()) {
         if (kind.unlocked) kinds_.push_back(std::move(kind));
     }
-    teamText_->text = "队伍攻击 " + NumberText(model_->TeamAtk()) + "   生命 " + NumberText(model_->TeamHp()) + "   " +
+    teamText_->text = "队伍攻击 " + MathTools::GetAbbrevateNum(model_->TeamAtk()) + "   生命 " +
+                      MathTools::GetAbbrevateNum(model_->TeamHp()) + "   " +
                       model_->TeamText();
     empty_->GetNode().SetActive(kinds_.empty());
     list_->SetCount(int(kinds_.size()));
