@@ -82,10 +82,10 @@ struct BotBehaviour {
 
 // The loop guard's figures.
 inline constexpr int kLoopTaps = 4;
-// How many swipes down a list the bot makes on each visit of its screen.
-inline constexpr int kScanSteps = 8;
 inline constexpr double kLoopWindow = 300.0;
 inline constexpr double kLoopRest = 600.0;
+// How many swipes down a list the bot makes on each visit of its screen.
+inline constexpr int kScanSteps = 8;
 
 // The behaviours in priority order: the first that has something to do decides.
 const std::vector<BotBehaviour>& BotBehaviours();

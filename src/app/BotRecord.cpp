@@ -71,10 +71,8 @@ void BotRecord::Add(const TimelineRow& row) {
 }
 
 void BotRecord::Reach(const std::string& milestone, const TimelineRow& row) {
-    const bool known = std::any_of(milestones_.begin(), milestones_.end(), [&](const auto& m) { return m.first == milestone; });
-    if (known) return;
-    milestones_.emplace_back(milestone, row.gameSeconds);
-    milestonesPlay_.emplace_back(milestone, row.playSeconds);
+    const bool known = std::any_of(milestones_.begin(), milestones_.end(), [&](const Milestone& m) { return m.name == milestone; });
+    if (!known) milestones_.push_back({milestone, row.gameSeconds, row.playSeconds});
 }
 
 void BotRecord::EndSession() {
@@ -107,10 +105,10 @@ std::string BotRecord::SummaryJson() const {
     out.Key("game_seconds").Double(rows_.empty() ? 0.0 : rows_.back().gameSeconds);
     out.Key("taps").Int(taps_);
     out.Key("milestones").BeginObject();
-    for (const auto& [name, second] : milestones_) out.Key(name).Double(second);
+    for (const Milestone& m : milestones_) out.Key(m.name).Double(m.gameSeconds);
     out.EndObject();
     out.Key("milestones_play").BeginObject();
-    for (const auto& [name, second] : milestonesPlay_) out.Key(name).Double(second);
+    for (const Milestone& m : milestones_) out.Key(m.name).Double(m.playSeconds);
     out.EndObject();
     out.Key("first_use").BeginObject();
     for (const auto& [name, second] : firstUses_) out.Key(name).Double(second);
@@ -138,9 +136,8 @@ std::string BotRecord::SummaryText() const {
     std::string out = "玩家机器人 — 游戏时间 " + PlayTime(rows_.empty() ? 0.0 : rows_.back().gameSeconds) + "，点击 " +
                       std::to_string(taps_) + " 次\n\n里程碑:\n";
     if (milestones_.empty()) out += "  (none)\n";
-    for (size_t i = 0; i < milestones_.size(); ++i) {
-        out += "  " + milestones_[i].first + "  " + PlayTime(milestones_[i].second) + "  (play " +
-               PlayTime(milestonesPlay_[i].second) + ")\n";
+    for (const Milestone& m : milestones_) {
+        out += "  " + m.name + "  " + PlayTime(m.gameSeconds) + "  (play " + PlayTime(m.playSeconds) + ")\n";
     }
     out += "\n首次使用 (first use of each feature):\n";
     if (firstUses_.empty()) out += "  (none)\n";

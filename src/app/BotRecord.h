@@ -39,6 +39,13 @@ struct SessionEnd {
     double incomePerHour = 0;
 };
 
+// A milestone and when it arrived, in game time (the time away counted) and in play time.
+struct Milestone {
+    std::string name;
+    double gameSeconds = 0;
+    double playSeconds = 0;
+};
+
 struct DeadEnd {
     double start = 0;  // game second the stretch began
     std::string saw;   // what was on screen at its end
@@ -62,13 +69,11 @@ public:
     void SetTaps(int64_t taps) { taps_ = taps; }
 
     const std::vector<TimelineRow>& Timeline() const { return rows_; }
-    // Milestone name ("first_win", "level_1005", "level_1010", "chapter_N", "last_level") →
-    // the game second it arrived, in arrival order.
-    const std::vector<std::pair<std::string, double>>& Milestones() const { return milestones_; }
+    // The milestones ("first_win", "level_1005", "level_1010", "chapter_N", "last_level") in
+    // arrival order.
+    const std::vector<Milestone>& Milestones() const { return milestones_; }
     const std::vector<DeadEnd>& DeadEnds() const { return deadEnds_; }
     const std::map<std::string, int>& Tips() const { return tips_; }
-    const std::vector<SessionEnd>& Sessions() const { return sessions_; }
-    const std::vector<std::pair<std::string, double>>& FirstUses() const { return firstUses_; }
 
     std::string TimelineCsv() const;
     std::string SummaryJson() const;
@@ -82,8 +87,7 @@ private:
 
     int32_t lastLevel_;
     std::vector<TimelineRow> rows_;
-    std::vector<std::pair<std::string, double>> milestones_;
-    std::vector<std::pair<std::string, double>> milestonesPlay_;  // the same, in play seconds
+    std::vector<Milestone> milestones_;
     std::vector<SessionEnd> sessions_;
     std::vector<std::pair<std::string, double>> firstUses_;
     std::map<std::string, int> tips_;

@@ -4,6 +4,7 @@
 #include "config/Tables.h"
 #include "features/DrawManager.h"
 #include "framework/RedDotInfo.h"
+#include "rules/CampaignPanelModel.h"
 #include "rules/MainManager.h"
 
 #include <algorithm>
@@ -100,10 +101,7 @@ int RedDotHelper::UnlockableChapter(int index) const {
     const auto* row = chapters[static_cast<size_t>(index)];
     const ChapterBase* chapter = main_.Player().ChapterList.Find(row->Id);
     if (chapter && chapter->isUnlock) return 0;
-    if (index > 0) {
-        const ChapterBase* before = main_.Player().ChapterList.Find(chapters[static_cast<size_t>(index - 1)]->Id);
-        if (before == nullptr || !before->isUnlock || !before->isCompleted) return 0;
-    }
+    if (!CampaignPanelModel::PreviousPlayedThrough(main_, index)) return 0;
     if (main_.ItemNum(ids::kFame) < row->FameLimit) return 0;
     return !row->ItemCost || main_.ItemNum(ids::kMoney) >= row->ItemCost->Num ? 1 : 0;
 }

@@ -42,13 +42,8 @@ CampaignChapterView CampaignPanelModel::Chapter(int index) const {
             const ChapterBase* before = main_.Player().ChapterList.Find(chapters[static_cast<size_t>(i)]->Id);
             if (before == nullptr || !before->isUnlock) view.nextToUnlock = false;
         }
-        // A chapter is bought once the one before it is played through: its levels follow on
-        // from that chapter's last level, so buying it earlier would open nothing to play.
-        if (index > 0) {
-            const ChapterBase* before = main_.Player().ChapterList.Find(chapters[static_cast<size_t>(index - 1)]->Id);
-            view.previousDone = before != nullptr && before->isCompleted;
-            if (!view.previousDone) view.lockHint = "通关上一章后，" + view.lockHint;
-        }
+        view.previousDone = PreviousPlayedThrough(main_, index);
+        if (!view.previousDone) view.lockHint = "通关上一章后，" + view.lockHint;
     }
     for (const int32_t levelId : row.LevelList) {
         CampaignLevelView level;
@@ -69,6 +64,14 @@ int CampaignPanelModel::CurrentChapterIndex() const {
         if (chapters[i]->Id == main_.Player().CurrentChapterID) return static_cast<int>(i);
     }
     return 0;
+}
+
+bool CampaignPanelModel::PreviousPlayedThrough(const MainManager& main, int index) {
+    if (index <= 0) return true;
+    const auto& chapters = main.Tables().TbChapterConfig().DataList();
+    if (static_cast<size_t>(index) > chapters.size()) return false;
+    const ChapterBase* before = main.Player().ChapterList.Find(chapters[static_cast<size_t>(index - 1)]->Id);
+    return before != nullptr && before->isUnlock && before->isCompleted;
 }
 
 bool CampaignPanelModel::Unlock(int32_t chapterId) {

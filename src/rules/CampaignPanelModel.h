@@ -46,6 +46,10 @@ public:
     // Unlocks the chapter when it is the next one and the player can pay; otherwise a tip
     // says what is missing and nothing changes.
     bool Unlock(int32_t chapterId);
+    // Whether the chapter at `index` (table order) follows a chapter that is played through: its
+    // levels follow on from that chapter's last level, so buying it earlier would open nothing to
+    // play. The first chapter follows none.
+    static bool PreviousPlayedThrough(const MainManager& main, int index);
 
 private:
     MainManager& main_;

@@ -3,6 +3,7 @@
 #include "config/GameIds.h"
 #include "config/Tables.h"
 #include "rules/MainManager.h"
+#include "rules/MathTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,11 @@ int32_t HeadQuartersModel::TeamAtk() const { return main_.Player().TeamAtk; }
 int32_t HeadQuartersModel::TeamHp() const { return main_.Player().TeamHp; }
 int32_t HeadQuartersModel::TeamValue() const { return main_.Player().SoldierValue; }
 int32_t HeadQuartersModel::TeamValueMax() const { return main_.Player().SoldierValueMax; }
+
+std::string HeadQuartersModel::TeamLine() const {
+    return "队伍攻击 " + MathTools::GetAbbrevateNum(TeamAtk()) + "   生命 " + MathTools::GetAbbrevateNum(TeamHp()) + "   " +
+           TeamText();
+}
 
 std::string HeadQuartersModel::TeamText() const {
     return "已上阵 " + std::to_string(TeamValue()) + "/" + std::to_string(TeamValueMax());

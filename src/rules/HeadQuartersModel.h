@@ -58,6 +58,8 @@ public:
     int32_t TeamValueMax() const;
     // "已上阵 12/50".
     std::string TeamText() const;
+    // "队伍攻击 A   生命 H   已上阵 V/C", the line over the headquarters and the team pop-up.
+    std::string TeamLine() const;
 
     // The most soldiers of kind `id` one order can pay for (0 when not even one).
     int32_t MostAffordable(int32_t id) const;

@@ -268,27 +268,55 @@ def calibrate(assets, mousegang, work, seed=1, tries=10, resume=0):
             return None
         return first_sessions(timeline).get(cid + 1)
 
-    placed = {}  # chapter -> (unlock session, strength curve, income curve, last level's scale, sessions)
+    def search(placed, cid, count, unlocked, strength, income, sessions, previous_length, last_chapter):
+        """The runs for one chapter: the best (miss, scale, first share, timeline) found."""
+        want = unlocked + sessions
+        best = None
+        runs = 0
+        for first_share in FIRST_SHARES:
+            low, high = None, None  # scales known to end too early / too late
+            scale = 1.0
+            for _ in range(tries):
+                placed[cid] = (unlocked, strength, income, scale, sessions, first_share)
+                write_campaign(assets, placed)
+                timeline = run("chapter%d-%d" % (cid, runs), want + 12)
+                runs += 1
+                got = ends(timeline, cid, count, last_chapter)
+                print("chapter %d: unlocked in session %d, first %.2f scale %.3f ends in %s (wanted %d)" % (
+                    cid, unlocked, first_share, scale, got, want), flush=True)
+                miss = abs((got if got is not None else want + 12) - want) + (0.5 if got is not None and got < want else 0)
+                if got is not None and got - unlocked <= previous_length:
+                    miss += 100  # not longer than the chapter before: only if nothing else is found
+                if best is None or miss < best[0]:
+                    best = (miss, scale, first_share, timeline)
+                if got == want:
+                    return best
+                if got is not None and got < want:
+                    low = scale
+                else:
+                    high = scale
+                scale = math.sqrt(low * high) if low and high else (scale * 1.6 if high is None else scale / 1.6)
+        return best
+
+    # chapter -> [unlock session, strength curve, income curve, last level's scale, sessions,
+    # first levels' share, the run kept, the chapter's length in it]
     state = os.path.join(work, "placed.json")
-    resumed = {}
+    kept = {}
     if resume and os.path.exists(state):
         with open(state, encoding="utf-8") as f:
-            saved = json.load(f)
-        resumed = {int(k): tuple(v) for k, v in saved["placed"].items() if int(k) < resume}
-    write_campaign(assets, placed)
-    timeline = run("chapter2", CHAPTERS[0][2] + CHAPTERS[1][2] + 12) if 2 not in resumed else None
-    previous_length = first_sessions(timeline).get(2, CHAPTERS[0][2]) if timeline else None
+            kept = {int(k): v for k, v in json.load(f)["placed"].items() if int(k) < resume}
+    placed = {cid: tuple(v[:6]) for cid, v in kept.items()}
+    timeline, previous_length = None, None
+    if 2 not in kept:
+        write_campaign(assets, placed)
+        timeline = run("chapter2", CHAPTERS[0][2] + CHAPTERS[1][2] + 12)
+        previous_length = first_sessions(timeline).get(2, CHAPTERS[0][2])
     for index, (cid, _, sessions, count, _) in enumerate(CHAPTERS):
         if cid == 1:
             continue
-        if cid in resumed:
+        if cid in kept:
             # Placed by an earlier calibration: keep it, and take its kept run for the next chapter.
-            kept = resumed[cid]
-            if len(kept) == 7:  # from before the first level's share was searched too
-                kept = tuple(kept[:5]) + (1.0,) + tuple(kept[5:])
-            placed[cid] = kept[:6]
-            timeline = kept[6]
-            previous_length = kept[7]
+            timeline, previous_length = kept[cid][6], kept[cid][7]
             continue
         unlocked = first_sessions(timeline).get(cid)
         if unlocked is None:
@@ -296,46 +324,15 @@ def calibrate(assets, mousegang, work, seed=1, tries=10, resume=0):
         strength, income = read_curve(timeline)
         # Each chapter longer than the one before, even when that one came out longer than planned.
         sessions = max(sessions, previous_length + 1)
-        want = unlocked + sessions
         last_chapter = index == len(CHAPTERS) - 1
-        best = None  # (miss, scale, timeline, first share)
-        runs = 0
-        for first_share in FIRST_SHARES:
-          low, high = None, None  # scales known to end too early / too late
-          scale = 1.0
-          for attempt in range(tries):
-            placed[cid] = (unlocked, strength, income, scale, sessions, first_share)
-            write_campaign(assets, placed)
-            tl = run("chapter%d-%d" % (cid, runs), want + 12)
-            runs += 1
-            got = ends(tl, cid, count, last_chapter)
-            print("chapter %d: unlocked in session %d, first %.2f scale %.3f ends in %s (wanted %d)" % (
-                cid, unlocked, first_share, scale, got, want), flush=True)
-            miss = abs((got if got is not None else want + 12) - want) + (0.5 if got is not None and got < want else 0)
-            if got is not None and got - unlocked <= previous_length:
-                miss += 100  # not longer than the chapter before: only if nothing else is found
-            if best is None or miss < best[0]:
-                best = (miss, scale, tl, first_share)
-            if got == want:
-                break
-            if got is not None and got < want:
-                low = scale
-            else:
-                high = scale
-            scale = math.sqrt(low * high) if low and high else (scale * 1.6 if high is None else scale / 1.6)
-          if best[0] == 0:
-              break
-        _, scale, timeline, first_share = best
+        _, scale, first_share, timeline = search(placed, cid, count, unlocked, strength, income, sessions,
+                                                 previous_length, last_chapter)
         placed[cid] = (unlocked, strength, income, scale, sessions, first_share)
         got = ends(timeline, cid, count, last_chapter)
         previous_length = (got - unlocked) if got is not None else sessions
-        saving = {str(k): list(v) for k, v in placed.items()}
-        saving[str(cid)] = list(placed[cid]) + [timeline, previous_length]
-        for k, v in resumed.items():
-            saving[str(k)] = list(v) if len(v) == 8 else list(v[:5]) + [1.0] + list(v[5:])
-        resumed[cid] = tuple(saving[str(cid)])
+        kept[cid] = list(placed[cid]) + [timeline, previous_length]
         with open(state, "w", encoding="utf-8") as f:
-            json.dump({"placed": {k: v for k, v in saving.items() if len(v) == 8}}, f)
+            json.dump({"placed": {str(k): v for k, v in kept.items()}}, f)
     write_campaign(assets, placed)
 
 

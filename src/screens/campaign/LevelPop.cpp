@@ -1,5 +1,6 @@
 #include "screens/campaign/LevelPop.h"
 
+#include "battle/FightSetup.h"
 #include "config/Tables.h"
 #include "framework/AddressManager.h"
 #include "framework/ScreenContext.h"
@@ -17,7 +18,6 @@
 #include "screens/battle/FightLaunch.h"
 
 #include <exception>
-#include <cmath>
 #include <string>
 
 namespace mg {
@@ -72,19 +72,13 @@ void LevelPop::ApplyInfo(int32_t levelId) {
     const auto& row = tables.TbLevelConfig().Get(levelId);
     levelId_ = levelId;
     PartAt<host::Text>(GetNode(), "Window/Title", "text").text = row.Title + " " + row.Name;
-    // The enemy's pools as the battle sums them, to set beside the team's line below.
-    double enemyAtk = 0.0;
-    double enemyHp = 0.0;
-    for (const auto& pair : row.SoldierList) {
-        if (const auto* soldier = tables.TbSoldierConfig().GetOrDefault(pair->Id)) {
-            enemyAtk += std::trunc(double(soldier->BaseAtk) * pair->Num);
-            enemyHp += std::trunc(double(soldier->BaseHp) * pair->Num);
-        }
-    }
+    // The enemy's pools from the battle's own set-up, to set beside the team's line below.
+    const FightInput fight =
+        FightSetup::Build(Context().main.Player(), tables.TbSoldierConfig(), tables.TbLevelConfig(), levelId, FightType::Main);
+    enemyAtk_ = fight.e_attack;
+    enemyHp_ = fight.e_hp;
     PartAt<host::Text>(GetNode(), "Window/EnemyLabel", "text").text =
-        "敌方兵力  攻击 " + MathTools::GetAbbrevateNum(enemyAtk) + "   生命 " + MathTools::GetAbbrevateNum(enemyHp);
-    enemyAtk_ = enemyAtk;
-    enemyHp_ = enemyHp;
+        "敌方兵力  攻击 " + MathTools::GetAbbrevateNum(enemyAtk_) + "   生命 " + MathTools::GetAbbrevateNum(enemyHp_);
     ShowTeam();
     for (int i = 0; i < kEnemySlots; ++i) {
         host::Node& slot = *GetNode().Find("Window/Enemy/Enemy" + std::to_string(i + 1));

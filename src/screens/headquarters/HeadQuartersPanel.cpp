@@ -16,7 +16,6 @@
 #include "host/ui/Image.h"
 #include "host/ui/Node.h"
 #include "host/ui/Text.h"
-#include "rules/MathTools.h"
 #include "rules/MainManager.h"
 #include "rules/NumberText.h"
 #include "screens/ScreenParts.h"
@@ -104,9 +103,7 @@ void HeadQuartersPanel::ShowTab(int index) {
 void HeadQuartersPanel::Refresh() {
     soldiers_ = model_->Soldiers();
     trainings_ = model_->Trainings();
-    teamText_->text = "队伍攻击 " + MathTools::GetAbbrevateNum(model_->TeamAtk()) + "   生命 " +
-                      MathTools::GetAbbrevateNum(model_->TeamHp()) + "   " +
-                      model_->TeamText();
+    teamText_->text = model_->TeamLine();
     soldierList_->SetCount(int(soldiers_.size()));
     trainList_->SetCount(int(trainings_.size()));
     ShowQueue();

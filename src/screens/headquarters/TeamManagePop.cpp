@@ -8,7 +8,6 @@
 #include "host/ui/Node.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
-#include "rules/MathTools.h"
 #include "rules/MainManager.h"
 #include "rules/NumberText.h"
 #include "screens/ScreenParts.h"
@@ -41,9 +40,7 @@ void TeamManagePop::Refresh() {
     for (auto& kind : model_->Soldiers()) {
         if (kind.unlocked) kinds_.push_back(std::move(kind));
     }
-    teamText_->text = "队伍攻击 " + MathTools::GetAbbrevateNum(model_->TeamAtk()) + "   生命 " +
-                      MathTools::GetAbbrevateNum(model_->TeamHp()) + "   " +
-                      model_->TeamText();
+    teamText_->text = model_->TeamLine();
     empty_->GetNode().SetActive(kinds_.empty());
     list_->SetCount(int(kinds_.size()));
 }
